@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine::ecs {
+
+class Entity;
+class SystemList;
+class World;
+
+}  // namespace engine::ecs

@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include "engine/assets/project_settings.h"
+#include "engine/assets/resources.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+/// Each part may use those above it. The scenes come last, so that they are the first to go.
+struct Engine::Parts {
+    explicit Parts(const EngineSetup& setup) : time(*setup.Clock), random(setup.Seed), resources(setup.ContentFolder) {}
+
+    Time time;
+    Random random;
+    Resources resources;
+    ProjectSettings project;
+    BehaviourLoop behaviours;
+    Routines routines;
+    Scenes scenes;
+};
+
+Engine::Engine(const EngineSetup& setup) : parts(std::make_unique<Parts>(setup)) {}
+
+Engine::~Engine() = default;
+
+void Engine::Start() {
+    Scenes::CheckAll();
+    Scenes::LoadNow(Scenes::PathOf(0));
+}
+
+void Engine::Frame(double realSeconds) {
+    parts->time.BeginFrame(realSeconds);
+    parts->behaviours.StartNewcomers();
+
+    while (parts->time.NextFixedStep()) {
+        parts->behaviours.FixedUpdate();
+    }
+
+    parts->behaviours.Update();
+    parts->routines.Update();
+
+    parts->routines.EndFrame();
+    parts->scenes.EndFrame();
+}
+
+void Engine::Pause(bool isPaused) {
+    parts->behaviours.Pause(isPaused);
+}
+
+void Engine::Quit() {
+    parts->behaviours.Quit();
+    parts->scenes.UnloadAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+Transform* Transform::Parent() const {
+    const GameObject* parent = Object().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation = glm::normalize(rotation);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale = scale;
+    Invalidate();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    if (const Transform* parent = Parent()) point = parent->InverseTransformPoint(point);
+    const Vector3 scaled = glm::conjugate(localRotation) * (point - LocalPosition());
+    return glm::mix(scaled / localScale, Vector3{}, glm::equal(localScale, Vector3{}));
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = AngleAxis(degrees, axis);
+    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Transform::Invalidate() {
+    // Nothing below a stale transform is fresh, so the walk can stop there.
+    if (std::exchange(isStale, true)) return;
+    for (const GameObject* child : Object().Children()) child->GetTransform().Invalidate();
+}
+
+void Transform::Refresh() const {
+    const glm::mat3 axes = glm::mat3_cast(localRotation);
+    world.matrix = {Vector4(axes[0] * localScale.x, 0), Vector4(axes[1] * localScale.y, 0),
+                    Vector4(axes[2] * localScale.z, 0), Vector4(LocalPosition(), 1)};
+    world.rotation = localRotation;
+    world.scale = localScale;
+    if (const Transform* parent = Parent()) {
+        const Placement& above = parent->World();
+        world.matrix = above.matrix * world.matrix;
+        world.rotation = above.rotation * world.rotation;
+        world.scale *= above.scale;
+    }
+    ++world.revision;
+    isStale = false;
+}
+
+}  // namespace engine
