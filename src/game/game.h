@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {}
+
+namespace game {
+using namespace engine;
+}
