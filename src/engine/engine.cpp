@@ -4,6 +4,9 @@
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/device/application.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 
@@ -11,12 +14,16 @@ namespace engine {
 
 /// Each part may use those above it. The scenes come last, so that they are the first to go.
 struct Engine::Parts {
-    explicit Parts(const EngineSetup& setup) : time(*setup.Clock), random(setup.Seed), resources(setup.ContentFolder) {}
+    explicit Parts(const EngineSetup& setup)
+        : time(*setup.Clock), random(setup.Seed), resources(setup.ContentFolder), device(setup.Services) {}
 
     Time time;
     Random random;
     Resources resources;
     ProjectSettings project;
+    Device device;
+    Application application;
+    Input input;
     BehaviourLoop behaviours;
     Routines routines;
     Scenes scenes;
@@ -24,7 +31,9 @@ struct Engine::Parts {
 
 Engine::Engine(const EngineSetup& setup) : parts(std::make_unique<Parts>(setup)) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    parts->device.Stop();
+}
 
 void Engine::Start() {
     Scenes::CheckAll();
@@ -33,6 +42,8 @@ void Engine::Start() {
 
 void Engine::Frame(double realSeconds) {
     parts->time.BeginFrame(realSeconds);
+    parts->input.BeginFrame();
+    parts->device.BeginFrame(realSeconds);
     parts->behaviours.StartNewcomers();
 
     while (parts->time.NextFixedStep()) {
@@ -51,6 +62,7 @@ void Engine::Pause(bool isPaused) {
 }
 
 void Engine::Quit() {
+    parts->device.Stop();
     parts->behaviours.Quit();
     parts->scenes.UnloadAll();
 }

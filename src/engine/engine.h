@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class DeviceServices;
 class WallClock;
 
 /// Everything that a run takes from outside. With its input, this decides the run.
@@ -14,6 +15,7 @@ struct EngineSetup {
     std::filesystem::path DataFolder;
     uint64_t Seed = 0;
     const WallClock* Clock = nullptr;
+    DeviceServices* Services = nullptr;
 };
 
 /// Owns the engine's parts and takes them through a frame. One exists at a time.
