@@ -7,6 +7,9 @@
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/screen.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 
@@ -17,6 +20,8 @@ struct Engine::Parts {
     explicit Parts(const EngineSetup& setup)
         : time(*setup.Clock), random(setup.Seed), resources(setup.ContentFolder), device(setup.Services) {}
 
+    void Draw(GraphicsDevice& device);
+
     Time time;
     Random random;
     Resources resources;
@@ -24,10 +29,18 @@ struct Engine::Parts {
     Device device;
     Application application;
     Input input;
+    Screen screen;
+    DrawList drawList;
     BehaviourLoop behaviours;
     Routines routines;
     Scenes scenes;
 };
+
+void Engine::Parts::Draw(GraphicsDevice& device) {
+    drawList.Clear();
+    drawList.ScreenSize = Screen::Size();
+    device.Draw(drawList);
+}
 
 Engine::Engine(const EngineSetup& setup) : parts(std::make_unique<Parts>(setup)) {}
 
@@ -40,7 +53,7 @@ void Engine::Start() {
     Scenes::LoadNow(Scenes::PathOf(0));
 }
 
-void Engine::Frame(double realSeconds) {
+void Engine::Frame(double realSeconds, GraphicsDevice* device) {
     parts->time.BeginFrame(realSeconds);
     parts->input.BeginFrame();
     parts->device.BeginFrame(realSeconds);
@@ -52,6 +65,8 @@ void Engine::Frame(double realSeconds) {
 
     parts->behaviours.Update();
     parts->routines.Update();
+
+    if (device) parts->Draw(*device);
 
     parts->routines.EndFrame();
     parts->scenes.EndFrame();

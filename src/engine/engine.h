@@ -7,6 +7,7 @@
 namespace engine {
 
 class DeviceServices;
+class GraphicsDevice;
 class WallClock;
 
 /// Everything that a run takes from outside. With its input, this decides the run.
@@ -26,7 +27,8 @@ public:
 
     /// Checks the content and loads the project's first scene.
     void Start();
-    void Frame(double realSeconds);
+    /// Draws only when it is given a device. All else in a frame is the same without one.
+    void Frame(double realSeconds, GraphicsDevice* device = nullptr);
     void Pause(bool isPaused);
     /// Tells the behaviours, then unloads every scene. An engine that is destroyed without it makes no callbacks.
     void Quit();
