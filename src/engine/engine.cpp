@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween_player.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Engine::Parts {
     DrawList drawList;
     BehaviourLoop behaviours;
     Routines routines;
+    TweenPlayer tweens;
     Scenes scenes;
 };
 
@@ -65,6 +67,7 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
 
     parts->behaviours.Update();
     parts->routines.Update();
+    parts->tweens.Update();
 
     if (device) parts->Draw(*device);
 
