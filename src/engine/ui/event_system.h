@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/current.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/pointer_listener.h"
+
+namespace engine {
+
+struct Touch;
+
+/// Turns touches into the calls of pointer and drag listeners. Points are the window's pixels from the bottom left.
+class EventSystem : public Current<EventSystem> {
+public:
+    /// While it is off, no touch reaches the UI, and those in progress end without a click.
+    static bool IsEnabled() { return Instance().isEnabled; }
+    static void SetEnabled(bool enabled) { Instance().isEnabled = enabled; }
+
+    /// The object of the foremost graphic that catches touches there, or null. The switch makes no difference.
+    static GameObject* ObjectAt(Vector2 point);
+    static bool IsPointerOverUi(Vector2 point) { return ObjectAt(point) != nullptr; }
+    /// The object whose pointer listeners a touch there would go to, or null.
+    static GameObject* ListenerAt(Vector2 point);
+
+    void Update();
+
+private:
+    /// A finger that came down on the UI.
+    struct Contact {
+        PointerEvent event;
+        Ref<GameObject> hit;
+        Ref<GameObject> pressed;
+        Ref<GameObject> dragged;
+        bool isInside = true;
+    };
+
+    void Begin(const Touch& touch);
+    static void Move(Contact& contact, Vector2 position);
+    static void BeginDrag(Contact& contact);
+    static void End(Contact& contact, bool canClick);
+
+    std::vector<Contact> contacts;
+    bool isEnabled = true;
+};
+
+}  // namespace engine
