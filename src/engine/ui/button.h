@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/assets/resources.h"
 #include "engine/base/signal.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
@@ -51,7 +50,7 @@ private:
     Color pressedTint{0.88f, 0.86f, 0.9f, 1};
     /// Only for a button with neither a disabled sprite nor a disabled colour.
     Color disabledTint{0.78f, 0.75f, 0.82f, 0.75f};
-    Asset<Sprite> disabledSprite;
+    Sprite disabledSprite;
     std::optional<Color> disabledColor;
 
     bool isDown = false;

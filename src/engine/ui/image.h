@@ -12,8 +12,8 @@ NAMED_ENUM(ImageFill, None, Right, Left, Up, Down, Clockwise, CounterClockwise);
 /// A sprite stretched over the rectangle, in nine slices if it has borders. Without a sprite, a plain colour.
 class Image final : public Graphic {
 public:
-    const Asset<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(Asset<Sprite> newSprite) { sprite = std::move(newSprite); }
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite newSprite) { sprite = std::move(newSprite); }
     /// Gives the rectangle the size of the sprite.
     void SetNativeSize();
 
@@ -21,7 +21,7 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     /// Shows these in place of its own sprite and colour, until they are given as empty.
-    void Disguise(Asset<Sprite> otherSprite, std::optional<Color> otherColor);
+    void Disguise(Sprite otherSprite, std::optional<Color> otherColor);
 
     void Emit(QuadWriter& quads) const override;
     Vector2 PreferredSize() const override;
@@ -29,12 +29,12 @@ public:
     FIELDS_WITH_BASE(Graphic, sprite, preserveAspect, borderScale, fill, fillAmount)
 
 private:
-    Asset<Sprite> sprite;
+    Sprite sprite;
     bool preserveAspect = false;
     float borderScale = 1;
     ImageFill fill = ImageFill::None;
     float fillAmount = 1;
-    Asset<Sprite> disguiseSprite;
+    Sprite disguiseSprite;
     std::optional<Color> disguiseColor;
 };
 

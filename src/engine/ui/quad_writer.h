@@ -20,6 +20,10 @@ public:
 
     virtual ~QuadWriter() = default;
 
+    /// Screen pixels to a unit of the canvas, for choosing a resolution. It ignores the scales of objects, which
+    /// animate.
+    virtual float PixelsPerUnit() const = 0;
+
     virtual void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) = 0;
     virtual void AddTriangle(const Texture* texture, std::span<const Corner, 3> corners, Color color) = 0;
 };
