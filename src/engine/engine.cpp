@@ -1,11 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/assets/localization.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/device/storage.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics_device.h"
@@ -19,13 +22,20 @@ namespace engine {
 /// Each part may use those above it. The scenes come last, so that they are the first to go.
 struct Engine::Parts {
     explicit Parts(const EngineSetup& setup)
-        : time(*setup.Clock), random(setup.Seed), resources(setup.ContentFolder), device(setup.Services) {}
+        : time(*setup.Clock),
+          random(setup.Seed),
+          storage(setup.DataFolder),
+          resources(setup.ContentFolder),
+          device(setup.Services) {}
 
     void Draw(GraphicsDevice& device);
 
     Time time;
     Random random;
+    Storage storage;
+    Preferences preferences;
     Resources resources;
+    Localization localization;
     ProjectSettings project;
     Device device;
     Application application;
