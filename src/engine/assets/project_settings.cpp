@@ -39,6 +39,10 @@ int LoadLayer(const Content& from) {
     return *layer;
 }
 
+void Load(const Content& from, Layer& layer) {
+    layer.Number = LoadLayer(from);
+}
+
 void Load(const Content& from, LayerMask& mask) {
     mask = {};
     for (const Content& name : from.Items()) mask.Bits |= 1u << LoadLayer(name);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@
 #include "engine/base/current.h"
 
 namespace engine {
+
+/// A layer's number. In content it is its name.
+struct Layer {
+    int Number = 0;
+};
 
 /// What the file Project.yaml says about the content as a whole.
 class ProjectSettings : public Current<ProjectSettings> {
@@ -21,8 +28,10 @@ public:
     std::vector<std::string> scenes;
     /// The names of the layers by number.
     std::vector<std::string> layers{"Default"};
+    /// The pairs of layers whose colliders touch. Without the key, all do.
+    std::optional<std::vector<std::array<Layer, 2>>> layersThatMeet;
 
-    FIELDS(productName, version, scenes, layers)
+    FIELDS(productName, version, scenes, layers, layersThatMeet)
     void OnLoaded(const Content& source) const;
 };
 
@@ -40,6 +49,7 @@ struct LayerMask {
 };
 
 int LoadLayer(const Content& from);
+void Load(const Content& from, Layer& layer);
 void Load(const Content& from, LayerMask& mask);
 
 }  // namespace engine
