@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/assets/fields.h"
 #include "engine/base/ref.h"
 #include "game/data/ids/story_ids.h"
 #include "game/game.h"
@@ -22,6 +23,7 @@ NAMED_ENUM(NarrativeActionState, None = 0, NotActive = 1, Active = 2, Completed 
 struct QuestProgressData {
     int CurrentCount = 0;
     int TotalCount = 0;
+    FIELDS(CurrentCount, TotalCount)
 };
 
 /// How near the next gift is.
@@ -41,6 +43,9 @@ struct NarrativeProgress {
     std::vector<int> ClaimedGiftsIds;
     std::vector<int> SkippedGiftsIds;
     std::map<QuestId, QuestProgressData> ActiveQuestsProgressData;
+
+    FIELDS(CurrentNarrativePeriodId, CompletedQuestsIds, ClaimedQuestsIds, CompletedSequencesIds, CompletedTutorialsIds,
+           ClaimedGiftsIds, SkippedGiftsIds, ActiveQuestsProgressData)
 
     // The rest is the story engine's working state, and never reaches the file.
     Ref<NarrativeSequence> ActiveSequence;

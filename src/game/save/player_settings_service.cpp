@@ -1,0 +1,40 @@
+#include "game/save/player_settings_service.h"
+
+#include "engine/base/log.h"
+#include "engine/device/storage.h"
+#include "game/save/json.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view FileName = "Settings.json";
+
+}  // namespace
+
+std::filesystem::path PlayerSettingsService::PathToSettingsFile() {
+    return Storage::PathOf(FileName);
+}
+
+void PlayerSettingsService::LoadSettings() {
+    Log::Info("Trying to load settings file");
+    SettingsData = {};
+    try {
+        if (!Storage::Exists(FileName)) return Log::Info("There is no settings file - creating empty one");
+        FromJson(ParseJson(Storage::Read(FileName)), SettingsData);
+        Log::Info("Settings file loaded");
+    } catch (const std::exception& error) {
+        Log::Error("Can't read settings file. {}", error.what());
+        SettingsData = {};
+    }
+}
+
+void PlayerSettingsService::SaveSettings() {
+    try {
+        Storage::Write(FileName, ToJson(SettingsData).dump());
+        Log::Info("Settings file written successfully");
+    } catch (const std::exception& error) {
+        Log::Error("Can't write settings file. {}", error.what());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/base/ref.h"
+#include "game/game.h"
+#include "game/save/settings_data.h"
+
+namespace game {
+
+/// Keeps the live settings and their file. Neither reading nor writing ever stops the game: a failure is logged.
+class PlayerSettingsService : public Tracked {
+public:
+    static std::filesystem::path PathToSettingsFile();
+
+    void Init() { LoadSettings(); }
+    void LoadSettings();
+    void SaveSettings();
+
+    game::SettingsData SettingsData;
+};
+
+}  // namespace game

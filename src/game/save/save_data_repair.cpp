@@ -1,0 +1,35 @@
+#include "game/save/save_data_repair.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/log.h"
+#include "game/save/save_data.h"
+
+namespace game {
+namespace {
+
+void RepairLevel(int& level, std::string_view name, int highest = std::numeric_limits<int>::max()) {
+    const int nearest = std::max(0, std::min(level, highest));
+    if (level != nearest) Log::Warning("Saved {} {} is out of range, using {}", name, level, nearest);
+    level = nearest;
+}
+
+}  // namespace
+
+void RepairSaveData(SaveData& saveData) {
+    RepairLevel(saveData.PrestigeLevel, "PrestigeLevel");
+    for (auto& upgrade : saveData.Upgrades) RepairLevel(upgrade.Level, NameOf(upgrade.Type) + " level");
+
+    std::erase_if(saveData.OpenedPassiveUpgrades, [](UpgradeType type) {
+        const bool isUnknown = type == UpgradeType::None || !IsDeclared(type);
+        if (isUnknown) Log::Warning("Ignoring unknown passive upgrade {}", type);
+        return isUnknown;
+    });
+}
+
+void RepairLevelIndex(SaveData& saveData, int levelsCount) {
+    RepairLevel(saveData.LevelIndex, "LevelIndex", levelsCount - 1);
+}
+
+}  // namespace game
