@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/device/application.h"
@@ -26,7 +28,8 @@ struct Engine::Parts {
           random(setup.Seed),
           storage(setup.DataFolder),
           resources(setup.ContentFolder),
-          device(setup.Services) {}
+          device(setup.Services),
+          audio(setup.Sound) {}
 
     void Draw(GraphicsDevice& device);
 
@@ -45,6 +48,8 @@ struct Engine::Parts {
     BehaviourLoop behaviours;
     Routines routines;
     TweenPlayer tweens;
+    AnimatorLoop animators;
+    Audio audio;
     Scenes scenes;
 };
 
@@ -78,6 +83,8 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
     parts->behaviours.Update();
     parts->routines.Update();
     parts->tweens.Update();
+    parts->animators.Update();
+    parts->audio.Update();
 
     if (device) parts->Draw(*device);
 
@@ -87,6 +94,7 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
 
 void Engine::Pause(bool isPaused) {
     parts->behaviours.Pause(isPaused);
+    parts->audio.Pause(isPaused);
 }
 
 void Engine::Quit() {

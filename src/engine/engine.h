@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class DeviceServices;
 class GraphicsDevice;
 class WallClock;
@@ -17,6 +18,8 @@ struct EngineSetup {
     uint64_t Seed = 0;
     const WallClock* Clock = nullptr;
     DeviceServices* Services = nullptr;
+    /// Without it the game is silent, and otherwise the same.
+    AudioOutput* Sound = nullptr;
 };
 
 /// Owns the engine's parts and takes them through a frame. One exists at a time.

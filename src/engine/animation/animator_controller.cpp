@@ -37,12 +37,12 @@ AnimatorTransition LoadTransition(const Content& from, const AnimatorController&
     AnimatorTransition transition;
     FieldReader reader(from);
     if (const auto source = reader.Take("from")) transition.From = StateHash(*source, controller);
-    transition.To = StateHash(reader.Take("to").value_or(from["to"]), controller);
+    transition.To = StateHash(reader.TakeRequired("to"), controller);
     if (const auto trigger = reader.Take("trigger")) {
         transition.Parameter = NameHash(trigger->Text());
     } else {
-        transition.Parameter = NameHash(reader.Take("parameter").value_or(from["parameter"]).Text());
-        transition.Equals = reader.Take("equals").value_or(from["equals"]).As<int>();
+        transition.Parameter = NameHash(reader.TakeRequired("parameter").Text());
+        transition.Equals = reader.TakeRequired("equals").As<int>();
     }
     reader("fade", transition.Fade);
     reader.RefuseUnknownKeys();
@@ -58,7 +58,7 @@ const AnimationClip* AnimatorController::Find(int32_t stateHash) const {
 
 void Load(const Content& from, AnimatorController& controller) {
     FieldReader reader(from);
-    LoadStates(reader.Take("states").value_or(from["states"]), controller);
+    LoadStates(reader.TakeRequired("states"), controller);
     if (const auto name = reader.Take("default")) controller.Default = StateHash(*name, controller);
     if (const auto transitions = reader.Take("transitions")) {
         for (const Content& item : transitions->Items()) {

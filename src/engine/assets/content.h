@@ -76,6 +76,7 @@ public:
     }
 
     std::optional<Content> Take(std::string_view key);
+    Content TakeRequired(std::string_view key) { return Take(key).value_or(map[key]); }
     void RefuseUnknownKeys() const;
 
 private:

@@ -33,14 +33,14 @@ float MixingDesk::SnapshotVolume(size_t group) const {
 
 void Load(const Content& from, MixingDesk& desk) {
     FieldReader reader(from);
-    for (const auto& [name, fields] : reader.Take("groups").value_or(from["groups"]).Members()) {
+    for (const auto& [name, fields] : reader.TakeRequired("groups").Members()) {
         MixingDesk::Group& group = desk.Groups.emplace_back(MixingDesk::Group{name.Text()});
         FieldReader groupReader(fields);
         groupReader("exposedAs", group.ExposedAs);
         groupReader("volume", group.Volume);
         groupReader.RefuseUnknownKeys();
     }
-    for (const auto& [name, volumes] : reader.Take("snapshots").value_or(from["snapshots"]).Members()) {
+    for (const auto& [name, volumes] : reader.TakeRequired("snapshots").Members()) {
         MixingDesk::Snapshot& snapshot = desk.Snapshots.emplace_back(MixingDesk::Snapshot{name.Text()});
         FieldReader volumeReader(volumes);
         for (const MixingDesk::Group& group : desk.Groups) volumeReader(group.Name, snapshot.Volumes.emplace_back());
