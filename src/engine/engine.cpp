@@ -12,11 +12,14 @@
 #include "engine/device/preferences.h"
 #include "engine/device/storage.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/typeface.h"
 #include "engine/tween/tween_player.h"
 
 namespace engine {
@@ -40,6 +43,9 @@ struct Engine::Parts {
     Resources resources;
     Localization localization;
     ProjectSettings project;
+    Atlas atlas;
+    Typefaces typefaces;
+    SpriteLibrary sprites;
     Device device;
     Application application;
     Input input;
