@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 
+#include "engine/assets/content.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixing_desk.h"
 
