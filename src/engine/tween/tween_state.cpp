@@ -38,7 +38,7 @@ void TweenState::Insert(float at, TweenState& step) {
     if (step.Loops < 0) throw std::logic_error("A tween that loops forever cannot be in a sequence");
     step.Parent = this;
     step.StartsAt = at;
-    steps.insert(std::ranges::upper_bound(steps, at, {}, &TweenState::StartsAt), &step);
+    steps.insert(std::ranges::upper_bound(steps, step.BeginsAt(), {}, &TweenState::BeginsAt), &step);
     Length = std::max(Length, at + step.Duration());
     IsComplete = false;
 }
@@ -106,11 +106,10 @@ bool TweenState::Show(float fraction, const Run& run) {
     // Going backwards, later steps give their start values back before earlier ones have their say.
     const float time = Clamp01(progress) * Length;
     for (size_t i = steps.size(); i-- > 0;) {
-        TweenState& step = *steps[i];
-        if (time < step.StartsAt + step.Delay) step.ShowStart();
+        if (time < steps[i]->BeginsAt()) steps[i]->ShowStart();
     }
     // By index, because a callback may add steps.
-    for (size_t i = 0; i < steps.size() && steps[i]->StartsAt <= time && run.GoesOn(); ++i) {
+    for (size_t i = 0; i < steps.size() && steps[i]->BeginsAt() <= time && run.GoesOn(); ++i) {
         TweenState& step = *steps[i];
         const bool isOver = time >= step.StartsAt + step.Duration();
         if (step.IsAlive()) step.Seek(isOver ? step.Duration() : time - step.StartsAt, run);

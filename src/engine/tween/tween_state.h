@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class TweenState;
+
 /// Whether every other loop plays backwards.
 enum class LoopType { Restart, Yoyo };
 
@@ -32,7 +34,7 @@ struct TweenRecord {
     TweenClock Clock = TweenClock::Scaled;
     bool IsAutoKilled = true;
 
-    class TweenState* Parent = nullptr;
+    TweenState* Parent = nullptr;
     /// Its place on the parent's timeline.
     float StartsAt = 0;
     float LastAppendedAt = 0;
@@ -74,11 +76,12 @@ private:
     bool PassLoops(int64_t loop, const Run& run);
     bool Show(float fraction, const Run& run);
 
+    float BeginsAt() const { return StartsAt + Delay; }
     bool IsBackwards() const { return Looping == LoopType::Yoyo && Loop % 2 == 1; }
     void ShowStart();
     void MakeCompletionCalls();
 
-    /// In the order of their start times.
+    /// In the order in which they begin, which is the order in which one frame moves them.
     std::vector<TweenState*> steps;
     uint32_t runCount = 0;
 };
