@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/fields.h"
 #include "engine/base/enum.h"
 #include "game/game.h"
 
@@ -13,5 +14,8 @@ NAMED_ENUM(TemplateId, None = 0, Mob = 1000, BigMob = 1100, Tornado = 1110, Tent
            PiggyBankFullnessIndicator = 5021, BlueCap = 6000, CronesDome = 6001, DeerEars = 6002, ElFiestibrero = 6003,
            FireCap = 6004, Gentlemen = 6005, HelmetGray = 6006, HongKongCone = 6007, SaintHat = 6008, VikingHat = 6009,
            WinterWibe = 6010);
+
+/// In content it is a name or a number.
+void Load(const Content& from, TemplateId& id);
 
 }  // namespace game
