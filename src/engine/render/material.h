@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 struct Material {
     /// Multiplies the colours of the mesh's tinted vertices.
     Color color;
+    Sprite sprite;
     BlendMode blend = BlendMode::Opaque;
     bool lit = true;
     bool twoSided = false;
@@ -20,7 +22,7 @@ struct Material {
     /// Above 0, a quad or disc becomes a dot that fades out over this fraction of its radius.
     float softEdge = 0;
 
-    FIELDS(color, blend, lit, twoSided, ground, rim, gloss, softEdge)
+    FIELDS(color, sprite, blend, lit, twoSided, ground, rim, gloss, softEdge)
 
     Surface ToSurface() const;
 };

@@ -28,18 +28,12 @@ struct MeshPart {
     int Parent = 0;
 };
 
-/// Geometry that can still be changed. The front of a triangle is the side from which it runs clockwise.
-struct MeshData {
-    std::vector<MeshVertex> Vertices;
-    std::vector<uint32_t> Triangles;
-    /// The first is the whole mesh, and has no name.
-    std::vector<MeshPart> Parts{MeshPart{}};
+/// A ball that stands for a mesh, or a piece of one, in casting a shadow.
+struct ShadowCaster {
+    Vector3 Center;
+    float Radius = 0;
 
-    std::optional<int> FindPart(std::string_view name) const;
-    /// Gives each vertex the average normal of the triangles that share it.
-    void RecalculateNormals();
-    /// Adds a transformed copy of `other`, whose unnamed vertices join `part`. Parts of one name become one.
-    void Append(const MeshData& other, const Matrix4& transform = {}, int part = 0);
+    ShadowCaster Transformed(const Matrix4& transform) const;
 };
 
 /// An upright box.
@@ -47,12 +41,32 @@ struct Bounds {
     Vector3 Center;
     /// Half its size.
     Vector3 Extents;
+
+    ShadowCaster ToShadowCaster() const { return {Center, (Extents.x + Extents.z) / 2}; }
+};
+
+/// Geometry that can still be changed. The front of a triangle is the side from which it runs clockwise.
+struct MeshData {
+    std::vector<MeshVertex> Vertices;
+    std::vector<uint32_t> Triangles;
+    /// The first is the whole mesh, and has no name.
+    std::vector<MeshPart> Parts{MeshPart{}};
+    /// With none, the mesh casts one shadow as a whole.
+    std::vector<ShadowCaster> ShadowCasters;
+
+    Bounds CalculateBounds() const;
+    std::optional<int> FindPart(std::string_view name) const;
+    /// Gives each vertex the average normal of the triangles that share it.
+    void RecalculateNormals();
+    void TurnInsideOut();
+    /// Adds a transformed copy of `other`, whose unnamed vertices join `part`. Parts of one name become one.
+    void Append(const MeshData& other, const Matrix4& transform = {}, int part = 0);
 };
 
 /// Finished geometry, shared by all that show it. In content it is composed from shapes, as docs/art.md describes.
 class Mesh final : public Tracked {
 public:
-    explicit Mesh(MeshData data = {});
+    explicit Mesh(MeshData geometry = {});
 
     const MeshData& Data() const { return data; }
     const Bounds& GetBounds() const { return bounds; }

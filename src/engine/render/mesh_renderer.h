@@ -40,7 +40,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -50,10 +49,9 @@ private:
 
     Asset<Material> material;
     std::optional<Color> color;
-    Ref<Component> listenerComponent;
+    Life listenerLife;
     VisibilityListener* listener = nullptr;
     std::optional<bool> wasVisible;
-    bool isListed = false;
 };
 
 /// Holds the mesh that its object's MeshRenderer shows.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+/// The components of one kind that have been created, oldest first. Nothing has to leave it: the dead are swept out.
+template <class T>
+class Roster {
+public:
+    void Add(T& component) { members.emplace_back(component); }
+    void Sweep() {
+        std::erase_if(members, [](const Ref<T>& member) { return !member; });
+    }
+
+    template <class Call>
+    void ForEachRunning(Call call) const {
+        // By index, because a call may add to the list.
+        for (size_t i = 0; i < members.size(); ++i) {
+            T* member = members[i].Get();
+            if (member && member->IsRunning()) call(*member);
+        }
+    }
+
+    template <class Test>
+    T* First(Test passes) const {
+        for (const Ref<T>& member : members) {
+            if (member && passes(*member)) return member.Get();
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Ref<T>> members;
+};
+
+}  // namespace engine
