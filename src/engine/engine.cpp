@@ -17,6 +17,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/stage.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/typeface.h"
@@ -50,6 +51,7 @@ struct Engine::Parts {
     Application application;
     Input input;
     Screen screen;
+    Stage stage;
     DrawList drawList;
     BehaviourLoop behaviours;
     Routines routines;
@@ -62,6 +64,7 @@ struct Engine::Parts {
 void Engine::Parts::Draw(GraphicsDevice& device) {
     drawList.Clear();
     drawList.ScreenSize = Screen::Size();
+    stage.Draw(drawList);
     device.Draw(drawList);
 }
 
@@ -91,6 +94,7 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
     parts->tweens.Update();
     parts->animators.Update();
     parts->audio.Update();
+    parts->stage.Update();
 
     if (device) parts->Draw(*device);
 

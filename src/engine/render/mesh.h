@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// Scales, then turns, then moves.
+Matrix4 Placement(Vector3 position, Quaternion rotation, Vector3 scale);
+
 struct MeshVertex {
     Vector3 Position;
     Vector3 Normal;
@@ -18,6 +21,8 @@ struct MeshVertex {
     uint8_t Tint = 255;
     /// An index into the mesh's parts.
     uint8_t Part = 0;
+
+    void Multiply(const engine::Color& factor) { Color = Color32::From(Color.ToColor() * factor); }
 };
 
 /// A named piece of a mesh that an animation can move about its pivot.
