@@ -1,5 +1,8 @@
 #include "platform/gl/texture_store.h"
 
+#include <array>
+#include <utility>
+
 namespace platform {
 namespace {
 

@@ -13,7 +13,8 @@ float Cross(Vector2 a, Vector2 b) {
 void JoinRings(MeshData& mesh, uint32_t ringSize) {
     for (uint32_t here = 0; here + ringSize < mesh.Vertices.size(); ++here) {
         const uint32_t next = here - here % ringSize + (here + 1) % ringSize;
-        mesh.Triangles.insert(mesh.Triangles.end(), {here, next, next + ringSize, here, next + ringSize, here + ringSize});
+        mesh.Triangles.insert(mesh.Triangles.end(),
+                              {here, next, next + ringSize, here, next + ringSize, here + ringSize});
     }
 }
 
@@ -100,14 +101,15 @@ MeshData Box::Build() const {
 
     const uint32_t side = ringSize / 4;
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.Triangles.push_back((3 - corner) * side);
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.Triangles.push_back(mesh.Vertices.size() - (4 - corner) * side);
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+        mesh.Triangles.push_back(mesh.Vertices.size() - (4 - corner) * side);
     Weld(mesh);
     return mesh;
 }
 
 MeshData Quad::Build() const {
     MeshData mesh{.Triangles{0, 1, 2, 0, 2, 3}};
-    for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 corner = (uv - 0.5f) * size;
         mesh.Vertices.push_back({.Position{corner.x, 0, corner.y}, .Uv = uv});
     }
@@ -118,7 +120,8 @@ void Extrusion::OnLoaded(const Content& source) {
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     if (area < 0) std::ranges::reverse(outline);
-    source.Field("outline").Require(area != 0 && !Triangulate(outline).empty(), "an outline that does not cross itself");
+    source.Field("outline").Require(area != 0 && !Triangulate(outline).empty(),
+                                    "an outline that does not cross itself");
 }
 
 MeshData Extrusion::Build() const {

@@ -53,7 +53,7 @@ MeshData Repeat::Apply(const MeshData& shape) const {
 MeshData Scatter::Apply(const MeshData& shape) const {
     RandomStream random(seed);
     MeshData copies;
-    for (const Vector3 place : RandomPlaces(*this, random)) {
+    for (const Vector3& place : RandomPlaces(*this, random)) {
         const Quaternion turn = AngleAxis(random.Range(0.0f, 360.0f), axis::Up);
         const size_t first = copies.Vertices.size();
         copies.Append(shape, Placement(place, turn, Vector3(scale.Draw(random))));
