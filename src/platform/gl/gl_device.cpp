@@ -10,6 +10,9 @@ namespace platform {
 
 using namespace engine;
 
+/// Beside the picture, in a window of another shape.
+constexpr Color BarColor{0.16f, 0.11f, 0.23f};
+
 struct GlDevice::Parts {
     void DrawPass(const CameraPass& pass, const RenderTarget& target);
     void DrawSky(const Lighting& lighting);
@@ -18,6 +21,7 @@ struct GlDevice::Parts {
     MeshPainter meshes{textures};
     TrianglePainter triangles{textures};
     std::optional<RenderTarget> screen;
+    Vector2Int windowOrigin;
     TriangleList sky;
     DrawStats stats;
 };
@@ -43,6 +47,10 @@ GlDevice::GlDevice() : parts(std::make_unique<Parts>()) {}
 
 GlDevice::~GlDevice() = default;
 
+void GlDevice::SetWindowOrigin(Vector2Int origin) {
+    parts->windowOrigin = origin;
+}
+
 DrawStats GlDevice::Draw(const DrawList& list) {
     parts->stats = {};
     parts->textures.Sweep();
@@ -65,7 +73,11 @@ DrawStats GlDevice::Draw(const DrawList& list) {
     // Flattened, so that no depth of a vertex can clip it away.
     const Matrix4 pixelsToClip = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vector3(1, 1, 0));
     parts->triangles.Paint(list.Overlay, {}, pixelsToClip, parts->stats);
-    screen->CopyToWindow();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    screen->CopyToWindow(parts->windowOrigin);
     return parts->stats;
 }
 

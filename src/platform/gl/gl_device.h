@@ -24,6 +24,9 @@ public:
     GlDevice();
     ~GlDevice() override;
 
+    /// Where the picture's bottom left corner goes in a window that is larger than it.
+    void SetWindowOrigin(engine::Vector2Int origin);
+
     /// Leaves the picture in the window's back buffer, ready to be swapped.
     engine::DrawStats Draw(const engine::DrawList& list) override;
 

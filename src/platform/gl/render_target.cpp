@@ -43,7 +43,7 @@ void RenderTarget::BeginScene() const {
 }
 
 void RenderTarget::Resolve() const {
-    Copy(sceneFramebuffer, pictureFramebuffer);
+    Copy(sceneFramebuffer, pictureFramebuffer, {});
     BindPicture();
 }
 
@@ -52,14 +52,15 @@ void RenderTarget::BindPicture() const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::CopyToWindow() const {
-    Copy(pictureFramebuffer, 0);
+void RenderTarget::CopyToWindow(engine::Vector2Int origin) const {
+    Copy(pictureFramebuffer, 0, origin);
 }
 
-void RenderTarget::Copy(GLuint from, GLuint to) const {
+void RenderTarget::Copy(GLuint from, GLuint to, engine::Vector2Int origin) const {
+    const engine::Vector2Int end = origin + size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace platform

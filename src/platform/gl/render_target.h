@@ -19,10 +19,10 @@ public:
     /// Makes the picture from them, and directs drawing to it.
     void Resolve() const;
     void BindPicture() const;
-    void CopyToWindow() const;
+    void CopyToWindow(engine::Vector2Int origin) const;
 
 private:
-    void Copy(GLuint from, GLuint to) const;
+    void Copy(GLuint from, GLuint to, engine::Vector2Int origin) const;
 
     engine::Vector2Int size;
     GlRenderbuffer colorSamples;
