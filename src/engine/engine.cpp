@@ -12,6 +12,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/storage.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics_device.h"
@@ -58,6 +59,7 @@ struct Engine::Parts {
     TweenPlayer tweens;
     AnimatorLoop animators;
     Audio audio;
+    Physics physics;
     Scenes scenes;
 };
 
@@ -87,7 +89,9 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
 
     while (parts->time.NextFixedStep()) {
         parts->behaviours.FixedUpdate();
+        parts->physics.Step();
     }
+    parts->physics.Interpolate();
 
     parts->behaviours.Update();
     parts->routines.Update();

@@ -36,7 +36,6 @@ protected:
 
 private:
     friend class ContactTracker;
-    friend class Physics;
     friend class Rigidbody;
     template <class T>
     friend class Roster;
@@ -53,7 +52,7 @@ private:
     void Enter();
     void Leave();
     /// The body on its own object.
-    Rigidbody* OwnBody() const;
+    Rigidbody* OwnBody() const { return isBodyOwn ? AttachedRigidbody() : nullptr; }
 
     bool isTrigger = false;
     Vector3 center;

@@ -44,6 +44,7 @@ public:
 private:
     friend class Collider;
     friend class ContactListener;
+    friend class ContactTracker;
     friend class Rigidbody;
 
     struct World;

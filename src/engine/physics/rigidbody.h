@@ -77,9 +77,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void BeginStep(Vector3 gravity, float maxAngularSpeed);
+    /// Looks for the solid to drive.
+    void OnCollidersChanged();
+
+    void BeginStep(float maxAngularSpeed);
     void EndStep();
     void Interpolate(float fraction);
+    void Accelerate(float maxAngularSpeed);
     void TakeSolidMotion();
     /// Takes over whatever has been done to the transform since Show.
     void FollowTransform();
@@ -107,6 +111,7 @@ private:
     Vector3 angularVelocity;
     Vector3 force;
 
+    /// The one that it drives; null while it has none in the world.
     Solid* solid = nullptr;
     std::vector<Ref<Collider>> colliders;
     size_t rosterIndex = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+/// Bullet's world, cut down to keeping solids apart. Forces, gravity and drag are applied by the bodies beforehand.
+class Simulation {
+public:
+    Simulation();
+
+    void Add(btRigidBody& body, int group, int mask);
+    void Remove(btRigidBody& body);
+    void Step(float seconds);
+
+    /// Calls `visit` with each two objects that touched in the last step.
+    template <class Visit>
+    void ForEachTouch(Visit visit) {
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(i);
+            if (pair.getNumContacts() > 0 && dispatcher.needsCollision(pair.getBody0(), pair.getBody1())) {
+                visit(*pair.getBody0(), *pair.getBody1());
+            }
+        }
+    }
+
+private:
+    struct Dispatcher final : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    struct PairCache final : btHashedOverlappingPairCache {
+        /// Only called ahead of the removal of the same pairs, which would walk them all once more.
+        void cleanProxyFromPairs(btBroadphaseProxy*, btDispatcher*) override {}
+    };
+
+    struct World final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        using btDiscreteDynamicsWorld::internalSingleStepSimulation;
+    };
+
+    btDefaultCollisionConfiguration configuration;
+    Dispatcher dispatcher{&configuration};
+    PairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
+    btSequentialImpulseConstraintSolver solver;
+    World world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace engine
