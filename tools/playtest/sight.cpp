@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -57,6 +58,13 @@ Vector3 WorldCenter(const GameObject& object) {
     return object.GetTransform().Position();
 }
 
+bool Clips(const GameObject& frame, const GameObject& object) {
+    const Clip* clip = frame.GetComponent<Clip>();
+    if (!clip || !clip->IsRunning()) return false;
+    const RectTransform& rect = RectOf(frame);
+    return !rect.LocalRect().Contains(rect.InverseTransformPoint(WorldCenter(object)));
+}
+
 /// What the objects from this one up to its root do to hide it.
 Objection WhyVeiled(const GameObject& object) {
     bool isClippable = true;
@@ -67,13 +75,9 @@ Objection WhyVeiled(const GameObject& object) {
         if (std::min(scale.x, scale.y) < (canvas ? 1e-6f : Faint)) return "is scaled to nothing by " + above->Name();
         if (canvas && !canvas->IsRunning()) return "is on the disabled canvas " + above->Name();
 
-        const RectTransform* rect = RectTransform::Of(*above);
-        if (!rect) continue;
-        if (rect->Parts.Group && rect->Parts.Group->Alpha() < Faint) return "is faded out by " + above->Name();
-        if (isClippable && rect->Parts.Clip &&
-            !rect->LocalRect().Contains(rect->InverseTransformPoint(WorldCenter(object)))) {
-            return "is clipped away by " + above->Name();
-        }
+        const CanvasGroup* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsRunning() && group->Alpha() < Faint) return "is faded out by " + above->Name();
+        if (isClippable && Clips(*above, object)) return "is clipped away by " + above->Name();
         if (canvas && canvas->OverridesSorting()) isClippable = false;
     }
     return {};

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
+#include "platform/desktop/speakers.h"
 
 namespace platform {
 
@@ -52,11 +53,13 @@ void RunOnDesktop(const std::filesystem::path& contentFolder, const std::filesys
 
     const SystemClock clock;
     DesktopDevice device(dataFolder, Callbacks::Worker::RunsFreely);
+    const auto speakers = OpenSpeakers();
     Engine game({.ContentFolder = contentFolder,
                  .DataFolder = dataFolder,
                  .Seed = std::random_device()(),
                  .Clock = &clock,
-                 .Services = &device});
+                 .Services = &device,
+.Sound = speakers.get()});
     GameWindow window(Application::ProductName());
 
     game.Start();
