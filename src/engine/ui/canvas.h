@@ -23,8 +23,14 @@ public:
     /// Between the window's pixels, from the bottom left, and the world positions of objects on a screen canvas.
     static Vector3 ScreenToWorld(Vector2 pixel);
     static Vector2 WorldToScreen(Vector3 position);
+    /// The window's pixels to one unit of a screen canvas.
+    static float PixelsPerUnit();
+
+    /// The nearest canvas on or above an object, or null.
+    static const Canvas* Around(const GameObject& object);
 
     CanvasSpace Space() const { return Root().space; }
+    bool IsRoot() const { return Above() == nullptr; }
     /// Itself, unless it is nested.
     const Canvas& Root() const;
 
@@ -41,9 +47,8 @@ public:
     FIELDS(space, overrideSorting, sortingLayer, sortingOrder)
 
 private:
-    void OnCreate() override { FitToScreen(); }
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnable() override { FitToScreen(); }
 
     const Canvas* Above() const;
     const Canvas& Sorter() const;
@@ -58,8 +63,7 @@ private:
 /// overrides sorting.
 class GraphicRaycaster final : public Component {
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace engine

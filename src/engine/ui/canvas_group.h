@@ -21,8 +21,7 @@ public:
     FIELDS(alpha, interactable, blocksRaycasts)
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
     float alpha = 1;
     bool interactable = true;

@@ -8,8 +8,7 @@ namespace engine {
 /// It works on a screen canvas, and expects not to be turned.
 class Clip final : public Component {
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/current.h"
-#include "engine/scene/game_object.h"
-#include "engine/ui/pointer_listener.h"
+#include "engine/base/math.h"
+#include "engine/scene/fwd.h"
 
 namespace engine {
 
@@ -23,22 +23,17 @@ public:
     /// The object whose pointer listeners a touch there would go to, or null.
     static GameObject* ListenerAt(Vector2 point);
 
+    EventSystem();
+    ~EventSystem();
+
     void Update();
 
 private:
-    /// A finger that came down on the UI.
-    struct Contact {
-        PointerEvent event;
-        Ref<GameObject> hit;
-        Ref<GameObject> pressed;
-        Ref<GameObject> dragged;
-        bool isInside = true;
-    };
+    struct Contact;
 
     void Begin(const Touch& touch);
-    static void Move(Contact& contact, Vector2 position);
-    static void BeginDrag(Contact& contact);
-    static void End(Contact& contact, bool canClick);
+    void Move(Contact& contact, Vector2 position) const;
+    void BeginDrag(Contact& contact) const;
 
     std::vector<Contact> contacts;
     bool isEnabled = true;

@@ -24,6 +24,7 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
     FIELDS(color, raycastTarget)
+    void OnLoaded(const Content&) const { RectOf(*this); }
 
 protected:
     Color color;

@@ -36,15 +36,14 @@ protected:
         }
     }
     Rect InnerRect() const { return padding.Shrink(RectOf(*this).LocalRect()); }
-    /// `area` is in the group's own space.
-    static void Place(RectTransform& child, const Rect& area);
+    /// `min` is the bottom left corner, in the group's own space.
+    static void Place(RectTransform& child, Vector2 min, Vector2 size);
 
     Insets padding;
     Alignment alignment;
 
 private:
-    void OnEnable() final;
-    void OnDisable() final;
+    void OnCreate() final;
 };
 
 /// A row or a column. Children keep their size; those that stretch along the line share the room that is left, and
@@ -76,7 +75,7 @@ private:
 /// From left to right.
 class HorizontalLayout final : public LineLayout {
 public:
-    HorizontalLayout() : LineLayout(0) {}
+    HorizontalLayout() : LineLayout(0) { alignment.Point.y = 0.5f; }
 };
 
 /// From top to bottom.
@@ -113,8 +112,9 @@ public:
     FIELDS(width, height)
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+
+    Vector2 WantedSize() const;
 
     bool width = false;
     bool height = false;

@@ -32,6 +32,8 @@ class DragListener {
 public:
     virtual ~DragListener() = default;
 
+    /// A finger has come down that would drag this if it moved.
+    virtual void OnDragPossible() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     /// Follows every OnBeginDrag.

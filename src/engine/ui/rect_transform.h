@@ -1,25 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/game_object.h"
-#include "engine/ui/fwd.h"
 #include "engine/ui/insets.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
-
-/// The components of one object that layout, drawing and hit-testing ask for in every frame. Each enters itself
-/// when it starts to run.
-struct UiParts {
-    std::vector<Ref<Graphic>> Graphics;
-    const engine::Canvas* Canvas = nullptr;
-    const GraphicRaycaster* Raycaster = nullptr;
-    const CanvasGroup* Group = nullptr;
-    const engine::Clip* Clip = nullptr;
-    Ref<const engine::Button> Button;
-    const LayoutGroup* Layout = nullptr;
-    const FitToContent* Fitter = nullptr;
-};
 
 /// The transform of a UI object: a rectangle that hangs from two anchors in its parent's rectangle. The anchors and
 /// the pivot are fractions from the bottom left; the object's position is that of its pivot.

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Lets a finger drag a content rectangle about within a viewport. The content coasts on when let go, and springs
+/// Lets a finger drag a content rectangle about within its parent, the viewport. The content coasts on when let go, and springs
 /// back from beyond its ends. Disabling the component holds the content still.
 class ScrollView final : public Behaviour, public DragListener {
 public:
@@ -15,7 +15,7 @@ public:
     Signal<Vector2> Scrolled;
 
     RectTransform& ContentRect() const { return *content; }
-    RectTransform& Viewport() const { return viewport ? *viewport : RectOf(*this); }
+    RectTransform& Viewport() const { return RectOf(*content->Object().Parent()); }
     void SetAxes(bool isHorizontal, bool isVertical);
 
     /// In the content's units a second.
@@ -27,25 +27,24 @@ public:
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
 
-    FIELDS(content, viewport, horizontal, vertical, inertia, elastic)
+    FIELDS(content, horizontal, vertical, inertia, elastic)
     void OnLoaded(const Content& source) const;
 
 private:
     void Update() override;
     void OnDisable() override;
+    void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
     void SetNormalizedPosition(int axis, float position);
-    void Coast(float delta);
-    Vector2 Axes() const { return {horizontal, vertical}; }
+    void Coast(int axis, float delta);
     Vector2 FingerPoint(const PointerEvent& event) const;
     /// The anchored positions between which the content covers the viewport.
     Rect Range() const;
 
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;

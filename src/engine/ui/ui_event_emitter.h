@@ -32,7 +32,8 @@ private:
     Ref<ecs::World> target;
 };
 
-/// Reports what happens to its object to the nearest emitter above it.
+/// Reports what happens to its object to the nearest emitter above it. It takes the object's touches and drags as any
+/// listener does.
 class UiEventSource final : public Component, public PointerListener, public DragListener {
 private:
     void OnCreate() override;
