@@ -23,6 +23,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/typeface.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -54,6 +56,8 @@ struct Engine::Parts {
     Screen screen;
     Stage stage;
     DrawList drawList;
+    Canvases canvases;
+    EventSystem eventSystem;
     BehaviourLoop behaviours;
     Routines routines;
     TweenPlayer tweens;
@@ -67,6 +71,7 @@ void Engine::Parts::Draw(GraphicsDevice& device) {
     drawList.Clear();
     drawList.ScreenSize = Screen::Size();
     stage.Draw(drawList);
+    canvases.Draw(drawList);
     device.Draw(drawList);
 }
 
@@ -86,6 +91,7 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
     parts->input.BeginFrame();
     parts->device.BeginFrame(realSeconds);
     parts->behaviours.StartNewcomers();
+    parts->eventSystem.Update();
 
     while (parts->time.NextFixedStep()) {
         parts->behaviours.FixedUpdate();
@@ -100,6 +106,7 @@ void Engine::Frame(double realSeconds, GraphicsDevice* device) {
     parts->audio.Update();
     parts->stage.Update();
 
+    parts->canvases.Layout();
     if (device) parts->Draw(*device);
 
     parts->routines.EndFrame();

@@ -3,7 +3,6 @@
 #include "engine/base/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {

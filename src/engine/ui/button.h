@@ -3,9 +3,8 @@
 #include <optional>
 
 #include "engine/base/signal.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
-#include "engine/ui/fwd.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
 namespace engine {

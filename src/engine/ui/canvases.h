@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/current.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/graphic_stack.h"
 
 namespace engine {

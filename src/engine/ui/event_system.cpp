@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvases.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace engine {
