@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -102,19 +104,38 @@ states:
     EXPECT_THAT(heard, ElementsAre("Begin(Smash)", "End()", "Begin(Smash)", "Call(Vanish)"));
 }
 
+TEST_F(AnimatorTest, AlphaFadesAGroupInPreferenceToItsImage) {
+    LoadScene(R"(
+- name: Popup
+  RectTransform: {}
+  Image: {}
+  CanvasGroup: {}
+  Animator:
+    controller:
+      default: Show
+      states: {Show: {tracks: {.: {alpha: 0.25}, Icon: {alpha: 0.5, anchoredPosition: [3, 4]}}}}
+  children: [{name: Icon, RectTransform: {}, Image: {}}])");
+    EXPECT_EQ(ComponentOf<CanvasGroup>("Popup").Alpha(), 0.25f);
+    EXPECT_EQ(ComponentOf<Image>("Popup").GetColor().a, 1);
+    EXPECT_EQ(ComponentOf<Image>("Icon").GetColor().a, 0.5f);
+    EXPECT_EQ(RectOf(Object("Icon")).AnchoredPosition(), Vector2(3, 4));
+}
+
 TEST_F(AnimatorTest, RefusesBrokenControllersWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"tracks: {Lud: {scale: 1}}", "the path of an object"},
         {"tracks: {Rock: {scale: 1}}", "a path within"},
         {"tracks: {.: {scales: 1}}", "a property"},
         {"tracks: {.: {scale: [[1, 1], [0, 2]]}}", "times that rise"},
+        {"tracks: {.: {alpha: 1}}", "whose alpha can be animated"},
         {"next: Nowhere", "one of the states"},
     };
     int number = 0;
     for (const auto& [state, problem] : cases) {
         const std::string name = fmt::format("Broken{}", ++number);
         WriteResource(name, fmt::format("states:\n  Idle:\n    {}", state));
-        const std::string error = ErrorOf([&] { LoadScene("[{name: A, Animator: {controller: " + name + "}}, {name: Rock}]"); });
+        const std::string error =
+            ErrorOf([&] { LoadScene("[{name: A, Animator: {controller: " + name + "}}, {name: Rock}]"); });
         EXPECT_THAT(error, AllOf(HasSubstr(name + ".yaml:3"), HasSubstr(problem)));
     }
 }
