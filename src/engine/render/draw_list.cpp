@@ -7,6 +7,7 @@ CameraPass& DrawList::AddPass() {
     CameraPass& pass = passes[passCount++];
     pass.Instances.clear();
     pass.Batches.clear();
+    pass.BatchesBeforeSky = 0;
     pass.Triangles.Clear();
     return pass;
 }

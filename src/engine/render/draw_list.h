@@ -31,7 +31,7 @@ struct Opening {
     Color DeepColor;
 };
 
-/// What one camera sees: the sky, then the mesh batches in order, then the triangles.
+/// What one camera sees: the mesh batches in order, then the triangles.
 struct CameraPass {
     const engine::Camera* Camera = nullptr;
     /// Null is the screen.
@@ -43,6 +43,8 @@ struct CameraPass {
 
     std::vector<MeshInstance> Instances;
     std::vector<MeshBatch> Batches;
+    /// After this many, the sky replaces all that is not solid. That wipes off shadows beyond the edge of the ground.
+    size_t BatchesBeforeSky = 0;
     /// World-space labels and canvases, in world units. No mesh hides them.
     TriangleList Triangles;
 };

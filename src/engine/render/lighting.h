@@ -9,10 +9,10 @@ namespace engine {
 /// The light, air and sky of a scene. The defaults are a sunny day.
 struct Lighting {
     /// The way that sunlight travels.
-    Vector3 sunDirection{0.45f, -0.8f, 0.4f};
-    Color sunColor{0.46f, 0.42f, 0.32f};
+    Vector3 sunDirection{0.58f, -0.8f, 0.16f};
+    Color sunColor{0.44f, 0.4f, 0.3f};
     /// Ambient light on what faces up, and on what faces down.
-    Color skyLight{0.62f, 0.65f, 0.74f};
+    Color skyLight{0.6f, 0.63f, 0.72f};
     Color groundLight{0.62f, 0.56f, 0.6f};
 
     Color skyTop{0.45f, 0.75f, 0.98f};
@@ -23,7 +23,7 @@ struct Lighting {
     float fogStart = 60;
     float fogEnd = 200;
 
-    Color shadowColor{0.13f, 0.16f, 0.3f, 0.36f};
+    Color shadowColor{0.14f, 0.17f, 0.4f, 0.33f};
     /// The height of the plane that shadows fall on.
     float groundHeight = 0;
 

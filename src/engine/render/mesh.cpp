@@ -18,12 +18,6 @@ void ReverseWinding(std::vector<uint32_t>& triangles, size_t first) {
 
 }  // namespace
 
-Matrix4 Placement(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
-            Vector4(position, 1)};
-}
-
 ShadowCaster ShadowCaster::Transformed(const Matrix4& transform) const {
     return {transform * Vector4(Center, 1), Radius * (glm::length(transform[0]) + glm::length(transform[2])) / 2};
 }

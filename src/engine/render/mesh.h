@@ -9,9 +9,6 @@
 
 namespace engine {
 
-/// Scales, then turns, then moves.
-Matrix4 Placement(Vector3 position, Quaternion rotation, Vector3 scale);
-
 struct MeshVertex {
     Vector3 Position;
     Vector3 Normal;

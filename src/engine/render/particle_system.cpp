@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/base/placement.h"
 #include "engine/render/stage.h"
 #include "engine/scene/component_type.h"
 
@@ -19,6 +20,7 @@ void ParticleSystem::OnCreate() {
     Stage::Instance().ParticleSystems.Add(*this);
     random = RandomStream(Stage::Instance().NextSeed());
     particles.reserve(maxParticles);
+    if (IsOnCanvas) space = SimulationSpace::Local;
 }
 
 void ParticleSystem::OnEnable() {
@@ -70,9 +72,8 @@ int ParticleSystem::CountDue(float step) {
         for (const Burst& burst : bursts) {
             if (burst.time >= clock && burst.time < end) owed += burst.count;
         }
-        step -= duration - clock;
+        step = end < duration ? 0 : step - (duration - clock);
         clock = loop && end == duration ? 0 : end;
-        if (end < duration) break;
     }
     const int due = SaturateTo<int>(owed);
     owed -= due;
@@ -100,7 +101,8 @@ void ParticleSystem::Emit(Vector3 worldOffset) {
 
 Ray ParticleSystem::DrawStart() {
     if (shape == EmitterShape::Box) {
-        return {Vector3{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * box, axis::Up};
+        return {Vector3{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * box,
+                axis::Up};
     }
     if (shape == EmitterShape::Cone || shape == EmitterShape::Ring) {
         const Vector3 outward = AngleAxis(random.Range(0.0f, 360.0f), axis::Up) * axis::Forward;
@@ -124,10 +126,18 @@ const Material& ParticleSystem::ShownMaterial() const {
     return material ? *material : mesh ? plain : softDot;
 }
 
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    return particle.Size * AlongStops(sizeOverLife, particle.Age / particle.Lifetime, 1.0f);
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    return ShownMaterial().color * particle.Color *
+           AlongStops(colorOverLife, particle.Age / particle.Lifetime, Color{});
+}
+
 MeshInstance ParticleSystem::InstanceOf(const Particle& particle, Quaternion view) const {
-    const float life = particle.Age / particle.Lifetime;
     Vector3 position = particle.Position;
-    float scale = particle.Size * AlongStops(sizeOverLife, life, 1.0f);
+    float scale = SizeOf(particle);
     if (space == SimulationSpace::Local) {
         position = GetTransform().TransformPoint(position);
         scale *= std::abs(GetTransform().WorldScale().x);
@@ -136,8 +146,7 @@ MeshInstance ParticleSystem::InstanceOf(const Particle& particle, Quaternion vie
     static const Quaternion upToViewer = AngleAxis(-90, axis::Right);
     Quaternion rotation = AngleAxis(particle.Angle, particle.SpinAxis);
     if (Facing() == ParticleFacing::Camera) rotation = view * upToViewer * rotation;
-    return {Placement(position, rotation, Vector3(scale)),
-            ShownMaterial().color * particle.Color * AlongStops(colorOverLife, life, Color{})};
+    return {PlacementMatrix(position, rotation, Vector3(scale)), ColorOf(particle)};
 }
 
 }  // namespace engine

@@ -73,11 +73,16 @@ public:
            facing)
     void OnLoaded(const Content& source) const;
 
+    /// Keeps it from the cameras and in local space, because the UI draws it.
+    bool IsOnCanvas = false;
+
     void Simulate(float deltaTime);
 
     std::span<const Particle> Particles() const { return particles; }
     /// Without a material of its own, a soft dot, or a plain lit mesh.
     const Material& ShownMaterial() const;
+    float SizeOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
     /// How a particle looks to a camera with that rotation.
     MeshInstance InstanceOf(const Particle& particle, Quaternion view) const;
 

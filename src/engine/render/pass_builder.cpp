@@ -1,5 +1,6 @@
 #include "engine/render/pass_builder.h"
 
+#include "engine/base/placement.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -52,7 +53,7 @@ void PassBuilder::Add(const Renderer& renderer) {
 }
 
 void PassBuilder::Add(const ParticleSystem& system) {
-    if (system.Particles().empty()) return;
+    if (system.IsOnCanvas || system.Particles().empty()) return;
     const Mesh& mesh = system.mesh ? *system.mesh : quad;
     const float reach = glm::length(mesh.GetBounds().Center) + glm::length(mesh.GetBounds().Extents);
     const Item item = Prepare(mesh, system.ShownMaterial().ToSurface(), system.GetTransform().Position());
@@ -79,7 +80,7 @@ void PassBuilder::AddShadow(const ShadowCaster& caster) {
     // It fades as its caster sinks into the ground, and as it flies off.
     const float radiiUp = height / caster.Radius;
     const float strength = InverseLerp(0, 0.25f, radiiUp) * (1 - InverseLerp(3, 24, radiiUp));
-    Push(shadow, {Placement(center, {}, Vector3(2 * radius)),
+    Push(shadow, {PlacementMatrix(center, {}, Vector3(2 * radius)),
                   lighting.shadowColor.WithAlpha(lighting.shadowColor.a * strength)});
 }
 
@@ -106,9 +107,10 @@ void PassBuilder::End() {
     std::ranges::sort(items, {}, &Item::Order);
     const Item* previous = nullptr;
     for (const Item& item : items) {
-        if (!previous || previous->mesh != item.mesh || previous->surface != item.surface) {
+        if (!previous || previous->Kind() != item.Kind()) {
             pass->Batches.push_back({item.mesh, surfaces[item.surface], static_cast<uint32_t>(pass->Instances.size())});
         }
+        if (item.queue != Queue::Blended) pass->BatchesBeforeSky = pass->Batches.size();
         ++pass->Batches.back().InstanceCount;
         pass->Instances.push_back(instances[item.instance]);
         previous = &item;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -33,6 +34,7 @@ private:
         uint32_t instance;
         const Mesh* mesh;
 
+        auto Kind() const { return std::tie(queue, surface, meshSerial); }
         auto Order() const { return std::tie(queue, nearness, surface, meshSerial, instance); }
     };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/base/placement.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -57,9 +58,7 @@ void Transform::Invalidate() {
 }
 
 void Transform::Refresh() const {
-    const glm::mat3 axes = glm::mat3_cast(localRotation);
-    world.matrix = {Vector4(axes[0] * localScale.x, 0), Vector4(axes[1] * localScale.y, 0),
-                    Vector4(axes[2] * localScale.z, 0), Vector4(LocalPosition(), 1)};
+    world.matrix = PlacementMatrix(LocalPosition(), localRotation, localScale);
     world.rotation = localRotation;
     world.scale = localScale;
     if (const Transform* parent = Parent()) {

@@ -27,10 +27,17 @@ struct GlDevice::Parts {
 };
 
 void GlDevice::Parts::DrawPass(const CameraPass& pass, const RenderTarget& target) {
+    const std::span batches(pass.Batches);
     target.BeginScene();
+    glEnable(GL_DEPTH_TEST);
+    meshes.Begin(pass);
+    meshes.Paint(pass, batches.first(pass.BatchesBeforeSky), stats);
     DrawSky(pass.Lighting);
-    meshes.Paint(pass, stats);
+    meshes.Paint(pass, batches.subspan(pass.BatchesBeforeSky), stats);
     target.Resolve();
+
+    // The resolved picture has no depth buffer, so nothing hides these.
+    glEnable(GL_BLEND);
     triangles.Paint(pass.Triangles, pass.Eye, pass.OffsetToClip, stats);
 }
 
@@ -39,7 +46,8 @@ void GlDevice::Parts::DrawSky(const Lighting& lighting) {
     const Color32 bottom = Color32::From(lighting.skyBottom);
     sky.Clear();
     sky.AddQuad(nullptr, {},
-                {{{{-1, -1, 0}, {}, bottom}, {{-1, 1, 0}, {}, top}, {{1, 1, 0}, {}, top}, {{1, -1, 0}, {}, bottom}}});
+                {{{{-1, -1, 1}, {}, bottom}, {{-1, 1, 1}, {}, top}, {{1, 1, 1}, {}, top}, {{1, -1, 1}, {}, bottom}}});
+    glDisable(GL_BLEND);
     triangles.Paint(sky, {}, {}, stats);
 }
 
@@ -59,6 +67,7 @@ DrawStats GlDevice::Draw(const DrawList& list) {
     if (!screen || screen->Size() != list.ScreenSize) screen.emplace(list.ScreenSize);
 
     glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 0);
     screen->BindPicture();
@@ -70,6 +79,7 @@ DrawStats GlDevice::Draw(const DrawList& list) {
 
     const Vector2 size = list.ScreenSize;
     screen->BindPicture();
+    glEnable(GL_BLEND);
     // Flattened, so that no depth of a vertex can clip it away.
     const Matrix4 pixelsToClip = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vector3(1, 1, 0));
     parts->triangles.Paint(list.Overlay, {}, pixelsToClip, parts->stats);

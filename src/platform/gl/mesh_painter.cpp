@@ -55,13 +55,14 @@ MeshPainter::Geometry::Geometry(const Mesh& mesh) {
     }
 }
 
-void MeshPainter::Paint(const CameraPass& pass, DrawStats& stats) {
-    glEnable(GL_DEPTH_TEST);
+void MeshPainter::Begin(const CameraPass& pass) const {
     Upload(GL_ARRAY_BUFFER, instances, std::span(pass.Instances), GL_STREAM_DRAW);
+}
 
+void MeshPainter::Paint(const CameraPass& pass, std::span<const MeshBatch> batches, DrawStats& stats) {
     const Program* program = nullptr;
     const Surface* surface = nullptr;
-    for (const MeshBatch& batch : pass.Batches) {
+    for (const MeshBatch& batch : batches) {
         if (const Program* needed = &ProgramFor(batch.Surface); std::exchange(program, needed) != needed) {
             program->Use();
             SetScene(*program, pass);

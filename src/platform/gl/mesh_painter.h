@@ -20,7 +20,9 @@ public:
     explicit MeshPainter(TextureStore& textures);
 
     void Sweep() { geometries.Sweep(); }
-    void Paint(const engine::CameraPass& pass, engine::DrawStats& stats);
+    /// Takes the pass's instances, for the calls of Paint that follow.
+    void Begin(const engine::CameraPass& pass) const;
+    void Paint(const engine::CameraPass& pass, std::span<const engine::MeshBatch> batches, engine::DrawStats& stats);
 
 private:
     struct Geometry {

@@ -55,8 +55,6 @@ TrianglePainter::TrianglePainter(TextureStore& textures) : textures(textures), p
 
 void TrianglePainter::Paint(const TriangleList& list, Vector3 origin, const Matrix4& offsetToClip, DrawStats& stats) {
     if (list.Batches().empty()) return;
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     program.Use();
     program.Set("origin", origin);
@@ -68,7 +66,8 @@ void TrianglePainter::Paint(const TriangleList& list, Vector3 origin, const Matr
     for (const TriangleBatch& batch : list.Batches()) {
         program.Set("region", textures.Bind(batch.Texture));
         SetClip(batch.Clip);
-        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, BufferOffset(batch.FirstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
+                       BufferOffset(batch.FirstIndex * sizeof(uint32_t)));
         ++stats.DrawCalls;
         stats.Triangles += batch.IndexCount / 3;
     }

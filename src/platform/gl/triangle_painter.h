@@ -9,7 +9,7 @@ namespace platform {
 
 class TextureStore;
 
-/// Draws triangle lists over whatever is there: the sky, labels in the world, and the UI.
+/// Draws triangle lists: the sky, labels in the world, and the UI. Blending and the depth test are the caller's to set.
 class TrianglePainter {
 public:
     explicit TrianglePainter(TextureStore& textures);

@@ -1,5 +1,6 @@
 #include "engine/render/shapes/composition.h"
 
+#include "engine/base/placement.h"
 #include "engine/render/shapes/faceted.h"
 #include "engine/render/shapes/lathed.h"
 #include "engine/render/shapes/repetition.h"
@@ -45,7 +46,7 @@ struct Treatment {
     MeshData Place(const MeshData& shape) const {
         MeshData placed;
         if (!part.empty()) placed.Parts.push_back({part, pivot.value_or(position)});
-        placed.Append(shape, Placement(position, rotation, scale), placed.Parts.size() - 1);
+        placed.Append(shape, PlacementMatrix(position, rotation, scale), placed.Parts.size() - 1);
         if (inside) placed.TurnInsideOut();
         if (shadow) placed.ShadowCasters = {placed.CalculateBounds().ToShadowCaster()};
         return placed;

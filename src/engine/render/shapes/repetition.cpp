@@ -1,5 +1,7 @@
 #include "engine/render/shapes/repetition.h"
 
+#include "engine/base/placement.h"
+
 namespace engine::shapes {
 namespace {
 
@@ -43,7 +45,7 @@ MeshData Mirrored(const MeshData& shape, MirrorAxis axis) {
 }
 
 MeshData Repeat::Apply(const MeshData& shape) const {
-    const Matrix4 step = Placement(offset, rotation, scale);
+    const Matrix4 step = PlacementMatrix(offset, rotation, scale);
     MeshData copies;
     Matrix4 placement;
     for (int i = 0; i < count; ++i, placement *= step) copies.Append(shape, placement);
@@ -56,7 +58,7 @@ MeshData Scatter::Apply(const MeshData& shape) const {
     for (const Vector3& place : RandomPlaces(*this, random)) {
         const Quaternion turn = AngleAxis(random.Range(0.0f, 360.0f), axis::Up);
         const size_t first = copies.Vertices.size();
-        copies.Append(shape, Placement(place, turn, Vector3(scale.Draw(random))));
+        copies.Append(shape, PlacementMatrix(place, turn, Vector3(scale.Draw(random))));
 
         const Color color = DrawColor(colors, random);
         for (MeshVertex& vertex : std::span(copies.Vertices).subspan(first)) vertex.Multiply(color);
