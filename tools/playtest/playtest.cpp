@@ -4,6 +4,7 @@
 
 #include "engine/base/time_text.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
 #include "platform/folders.h"
 #include "platform/headless/offscreen.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/pointer_listener.h"
@@ -63,7 +64,9 @@ struct EventSystem::Contact {
     void End(bool canClick) const {
         pressed.TellEnd(&PointerListener::OnPointerUp, event);
         dragged.TellEnd(&DragListener::OnEndDrag, event);
-        if (canClick && isInside && !dragged.Object()) pressed.Tell(&PointerListener::OnClick, event);
+        if (!canClick || !isInside || dragged.Object() || !pressed.Object()) return;
+        Log::Debug("Clicked {}", pressed.Object()->Path());
+        pressed.Tell(&PointerListener::OnClick, event);
     }
 };
 
@@ -134,6 +137,7 @@ void EventSystem::BeginDrag(Contact& contact) const {
     const auto dragsIt = [&](const Contact& other) { return other.dragged.Object() == dragged.Object(); };
     if (std::ranges::any_of(contacts, dragsIt)) return;
 
+    Log::Debug("Dragging {}", dragged.Object()->Path());
     contact.dragged = std::move(dragged);
     contact.dragged.Tell(&DragListener::OnBeginDrag, contact.event);
 }

@@ -51,6 +51,7 @@ void Play(Engine& game, GameWindow& window) {
 void RunOnDesktop(const std::filesystem::path& contentFolder, const std::filesystem::path& dataFolder) {
     QuitOnSignals();
 
+    GameWindow window;
     const SystemClock clock;
     DesktopDevice device(dataFolder, Callbacks::Worker::RunsFreely);
     const auto speakers = OpenSpeakers();
@@ -59,11 +60,12 @@ void RunOnDesktop(const std::filesystem::path& contentFolder, const std::filesys
                  .Seed = std::random_device()(),
                  .Clock = &clock,
                  .Services = &device,
-.Sound = speakers.get()});
-    GameWindow window(Application::ProductName());
+                 .Sound = speakers.get()});
 
+    window.Show(Application::ProductName());
     game.Start();
     Play(game, window);
+    Log::Debug("Quitting");
     game.Quit();
 }
 

@@ -27,13 +27,18 @@ void PressOnPicture(int id, Vector2 point) {
 
 }  // namespace
 
-GameWindow::GameWindow(const std::string& title) : window(GlWindow::Kind::OnDisplay, title, PreferredSize) {
+GameWindow::GameWindow() : window(GlWindow::Kind::OnDisplay, PreferredSize) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
     SDL_EnableScreenSaver();
     SDL_SetWindowMinimumSize(window.Handle(), PreferredSize.x / 3, PreferredSize.y / 3);
     SDL_GL_SetSwapInterval(1);
+}
+
+void GameWindow::Show(const std::string& title) {
+    SDL_SetWindowTitle(window.Handle(), title.c_str());
+    SDL_ShowWindow(window.Handle());
     FitPicture();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/gl/gl_device.h"
 #include "platform/sdl/gl_window.h"
 
@@ -11,8 +13,10 @@ namespace platform {
 /// is given. The left mouse button is one more finger.
 class GameWindow {
 public:
-    explicit GameWindow(const std::string& title);
+    GameWindow();
 
+    /// This and what follows need a running engine.
+    void Show(const std::string& title);
     /// Hands what has happened to the engine's Input and Screen. While minimised it sleeps a little for an event.
     void PumpEvents();
     bool IsMinimized() const { return isMinimized; }

@@ -10,7 +10,7 @@ namespace platform {
 /// Something to draw on without a display.
 class Offscreen {
 public:
-    explicit Offscreen(engine::Vector2Int size) : window(GlWindow::Kind::Offscreen, "", size) {}
+    explicit Offscreen(engine::Vector2Int size) : window(GlWindow::Kind::Offscreen, size) {}
 
     GlDevice& Graphics() { return graphics; }
     /// Writes the picture last drawn, and makes the file's folder if it has to.

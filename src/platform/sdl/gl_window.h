@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/base/math.h"
 
@@ -9,7 +8,7 @@ struct SDL_Window;
 
 namespace platform {
 
-/// An SDL window with a current OpenGL ES 3.0 context. One exists at a time.
+/// An SDL window, hidden at first, with a current OpenGL ES 3.0 context. One exists at a time.
 class GlWindow {
 public:
     enum class Kind {
@@ -20,7 +19,7 @@ public:
     };
 
     /// Throws, in one line that says what is missing, when there is no display or no OpenGL ES.
-    GlWindow(Kind kind, const std::string& title, engine::Vector2Int size);
+    GlWindow(Kind kind, engine::Vector2Int size);
 
     SDL_Window* Handle() const { return window.get(); }
     /// In the units of pointer events.
