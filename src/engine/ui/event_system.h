@@ -4,7 +4,7 @@
 
 #include "engine/base/current.h"
 #include "engine/base/math.h"
-#include "engine/scene/fwd.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 

@@ -83,14 +83,15 @@ TEST_F(UiDrawingTest, TouchesHitWhatIsDrawnOnTop) {
 
 TEST_F(UiDrawingTest, FillsUncoverTheirShare) {
     const std::tuple<const char*, Vector2, Vector2> cases[] = {
-        {"Right", {-30, 1}, {-10, 1}}, {"Left", {30, 1}, {10, 1}},          {"Up", {1, -30}, {1, -10}},
+        {"Right", {-30, 1}, {-10, 1}}, {"Left", {30, 1}, {10, 1}},         {"Up", {1, -30}, {1, -10}},
         {"Down", {1, 30}, {1, 10}},    {"Clockwise", {48, -9}, {40, -20}}, {"CounterClockwise", {-47, 49}, {5, 40}},
     };
     for (const auto& [fill, covered, bare] : cases) {
         LoadCanvas(fmt::format("{{name: Bar, RectTransform: {{}}, Image: {{fill: {}, fillAmount: 0.3}}}}", fill));
         EXPECT_NE(ColorAt(covered), Nothing) << fill;
         EXPECT_EQ(ColorAt(bare), Nothing) << fill;
-        Object("Bar").SetActive(false);
+        Object("Canvas").Destroy();
+        RunFrames();
     }
 }
 
@@ -109,7 +110,8 @@ TEST_F(UiDrawingTest, AFullPanelTakesFewBatchesAndSkipsWhatIsOutOfView) {
                                             data-borders="16"><rect width="64" height="64" rx="16"/></svg>)");
     std::string rows;
     for (int i = 0; i < 100; ++i) {
-        rows += R"({name: Row, RectTransform: {anchor: stretch-top}, Image: [{sprite: Well}, {}], Label: {text: "金币 12"}},)";
+        rows +=
+            R"({name: Row, RectTransform: {anchor: stretch-top}, Image: [{sprite: Well}, {}], Label: {text: "金币 12"}},)";
     }
     LoadCanvas("{name: List, RectTransform: {size: 900}, Clip: {}, VerticalLayout: {}, children: [" + rows + "]}");
     EXPECT_LE(overlay.Batches().size(), 15u);
