@@ -64,6 +64,7 @@ struct LevelsMapData {
            HideLockedLevelMarkerDuration, HideLockedLevelMarkerEase, ShowLevelMarkerDuration,
            ShowLevelMarkerDurationEase, DelayBeforeBlackHole, BlackHoleAnimationDuration, BlackHoleAnimationEase,
            CurrentLevelPointerShowData, NextLevelBubbleShowData, NextLevelBubbleHideData)
+    void OnLoaded(const Content& source) const;
 };
 
 }  // namespace game

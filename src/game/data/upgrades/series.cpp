@@ -12,7 +12,7 @@ LargeNumber Series::At(int level) const {
 
 LargeNumber Series::Through(int level) const {
     const auto to = through.upper_bound(level);
-    if (to == through.begin()) return to->second;
+    if (to == through.begin()) return 0;
     const auto& [fromLevel, from] = *std::prev(to);
     if (to == through.end()) return from;
     return from * (to->second / from).Pow(static_cast<double>(level - fromLevel) / (to->first - fromLevel));

@@ -10,7 +10,7 @@ namespace game {
 /// A number for each level of a table. In content it is one number, a list whose last entry repeats, or a curve:
 ///
 ///     {first: 10, step: 2, growth: 1.1}    (first + step * level) * growth ^ level
-///     {through: {1: 10, 20: 500, 60: 1e6}} steady growth from each of these levels to the next
+///     {through: {1: 10, 20: 500, 60: 1e6}} steady growth from each of these levels to the next, and zero before
 ///
 /// A curve may add `factor`, which multiplies it, `every: 5`, which makes it zero but at every fifth level, and
 /// `except`, a map of levels that have a number of their own.
