@@ -1,6 +1,10 @@
 #include "engine/base/time_text.h"
 
+// When optimising, g++ 12 takes a variable in this library's parser for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <date/date.h>
+#pragma GCC diagnostic pop
 #include <fmt/format.h>
 
 #include <algorithm>
