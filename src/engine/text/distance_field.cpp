@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr float StepsPerPixel = 6;
+constexpr float StepsPerPixel = 8;
+/// Shapes are only ever grown, so their insides matter only next to the edge.
+constexpr float InnerReach = 3;
 constexpr float Far = 1e6f;
 
 Rect BoundsOf(const Bitmap& shape) {
@@ -61,7 +63,7 @@ DistanceField::DistanceField(const Bitmap& shape, int reach)
 
     const std::vector<float> toInside = SquaredDistances(coverage, size, reach);
     for (float& covered : coverage) covered = 1 - covered;
-    const std::vector<float> toOutside = SquaredDistances(coverage, size, reach);
+    const std::vector<float> toOutside = SquaredDistances(coverage, size, InnerReach);
     for (size_t i = 0; i < coverage.size(); ++i) {
         const float distance = std::sqrt(toInside[i]) - std::sqrt(toOutside[i]);
         steps.push_back(SaturateTo<int8_t>(std::round(distance * StepsPerPixel)));

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// Every letter is traced once, at this size in pixels.
-constexpr int MasterSize = 96;
+constexpr int MasterSize = 64;
 constexpr int MinPixels = 8;
 constexpr int MaxPixels = 160;
 constexpr SDL_Color White{255, 255, 255, 255};
