@@ -98,6 +98,7 @@ TEST_F(ShippedTuningTest, RefusesWhatWouldHangOrDivideByZero) {
     for (const std::string& refusal : {
              Refusal<UpgradesData>(upgrades + "MobFallCooldown: {Value: {Cooldown: [1, 0]}}"),
              Refusal<UpgradesData>(upgrades + "MeteorRainsRate: {Value: 0}"),
+             Refusal<UpgradesData>(upgrades + "ProfitGeneratorBuilding: {Value: {MaxProfit: 0}}"),
              Refusal<UpgradesData>(upgrades + "MobSpeed: {upgradeRange: [10, 0]}"),
              Refusal<UpgradesData>(upgrades + "MobSpeed: {LevelsCount: 0}"),
              Refusal<UpgradesData>(upgrades + "MobSpeed: {Price: {every: 0}}"),

@@ -10,8 +10,8 @@ namespace {
 
 template <class T, class Part = std::identity>
 void RequirePositiveValues(const Content& source, std::string_view name, const ValueUpgradeData<T>& table,
-                           Part part = {}) {
-    for (int level = 0; level < table.GetLevelsCount(); ++level) {
+                           Part part = {}, int firstLevel = 0) {
+    for (int level = firstLevel; level < table.GetLevelsCount(); ++level) {
         const bool isPositive = std::invoke(part, table.Item(level)) > 0;
         source[name]["Value"].Require(isPositive, fmt::format("a value above 0 at level {}", level));
     }
@@ -34,6 +34,7 @@ void UpgradesData::OnLoaded(const Content& source) const {
         source.Require(table->GetLevelsCount() > 0, fmt::format("a table for {}", table->UpgradeType()));
     }
 
+    RequirePositive(source, "MobsInitialCount", MobsInitialCount);
     RequirePositive(source, "BigMobSpawnCooldown", BigMobSpawnCooldown);
     RequirePositive(source, "MeteorRainDefaultSpawnCooldown", MeteorRainDefaultSpawnCooldown);
     RequirePositiveValues(source, "MobFallCooldown", MobFallCooldown, &MobFallCooldownUpgradeValue::Cooldown);
@@ -43,6 +44,9 @@ void UpgradesData::OnLoaded(const Content& source) const {
     RequirePositiveValues(source, "TornadoSpawnCooldown", TornadoSpawnCooldown);
     RequirePositiveValues(source, "TentaclesSpawnCooldown", TentaclesSpawnCooldown);
     RequirePositiveValues(source, "MeteorRainsRate", MeteorRainsRate);
+    // At level 0 there is no piggy bank to fill.
+    RequirePositiveValues(source, "ProfitGeneratorBuilding", ProfitGeneratorBuilding,
+                          &ProfitGeneratorBuildingUpgradeValue::MaxProfit, 1);
 }
 
 std::array<const UpgradeData*, 26> UpgradesData::AllUpgrades() const {

@@ -58,4 +58,18 @@ struct ProfitGeneratorBuildingUpgradeValue {
     FIELDS(Multiplier, MaxProfit)
 };
 
+struct PrestigeUpgradeValue {
+    float Multiplayer = 0;
+    int Reward = 0;
+    FIELDS(Multiplayer, Reward)
+};
+
+/// A level that has no reward.
+template <class T>
+struct UpgradeValue {
+    LargeNumber Price;
+    T Value{};
+    FIELDS(Price, Value)
+};
+
 }  // namespace game
