@@ -1,0 +1,222 @@
+#include "game/core/level/gameplay_state_systems.h"
+
+#include "game/bridge/factory/factory_systems.h"
+#include "game/bridge/lifecycle/activation.h"
+#include "game/bridge/lifecycle/lifetime.h"
+#include "game/core/level/level_systems.h"
+#include "game/save/save_systems.h"
+#include "game/services/audio/sound_requests.h"
+
+namespace game {
+
+// The order carries meaning: what a later system asks of an earlier one happens in the next frame, and a one-frame
+// component lives until the list next reaches its clean-up point.
+void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
+    systems.Add<PoolsSystem>();
+
+    systems.Add<RegisterEntitySceneObjectsOnSceneSystem>();
+
+    // LATER systems.Add<PlayerInputSystem>();
+
+    systems.Add<SaveAndLoadProgressSystem>();
+
+    systems.Add<LevelControllerSystem>();
+
+    systems.OneFrame<GoToLevelRequest>();
+
+    // LATER systems.Add<DelayedExecutionSystem>();
+
+    // LATER systems.Add<StartCurrencySystem>();
+
+    // LATER systems.Add<LevelsMapSystem>();
+
+    // LATER systems.Add<BuyableSystem>();
+
+    // LATER systems.Add<PrestigeSystem>();
+
+    // LATER systems.Add<AutoTapSystem>();
+
+    // LATER systems.Add<CameraApplyTransformSystem>();
+
+    // LATER systems.Add<CameraTransformSystem>();
+
+    // LATER systems.Add<ApplyHolesUpgradesSystem>();
+
+    // LATER systems.Add<ApplyMobsUpgradesSystem>();
+
+    // LATER systems.Add<ApplyBigMobsUpgradesSystem>();
+
+    // LATER systems.Add<ApplyTornadoUpgradesSystem>();
+
+    // LATER systems.Add<ApplyTentaclesUpgradesSystem>();
+
+    // LATER systems.Add<ApplyMeteorRainUpgradesSystem>();
+
+    // LATER systems.Add<AbilitiesCooldownSystem>();
+
+    // LATER systems.Add<PiggyBankBuildingSystem>();
+
+    // LATER systems.Add<BaseBuildingSystem>();
+
+    // LATER systems.Add<TentaclesFlowSystem>();
+
+    // LATER systems.Add<MeteorRainsFlowSystem>();
+
+    // LATER systems.Add<TornadoFlowSystem>();
+
+    // LATER systems.Add<HoleSystem>();
+
+    // LATER systems.Add<BigMobFlowSystem>();
+
+    // LATER systems.Add<MobFlowSystem>();
+
+    // LATER systems.Add<FallableSystem>();
+
+    // LATER systems.Add<HighlightableSystem>();
+
+    // LATER systems.Add<DyingSystem>();
+
+    // LATER systems.OneFrame<InteractionStartedEvent>();
+
+    // LATER systems.Add<InteractionsSystem>();
+
+    // LATER systems.Add<InteractionPlaceAnimationSystem>();
+
+    // LATER systems.Add<SpeedUpReceiverSystem>();
+
+    // LATER systems.Add<SpeedModifiableSystem>();
+
+    // LATER systems.Add<NavMeshAgentSpeedUpdateSystem>();
+
+    // LATER systems.Add<MovableSystem>();
+
+    // LATER systems.Add<FreeCashSystem>();
+
+    // LATER systems.Add<ExtraGemsSystem>();
+
+    // LATER systems.Add<FreeRewardChestSystem>();
+
+    // LATER systems.Add<FlyChestSystem>();
+
+    // LATER systems.Add<TransformMovementSystem>();
+
+    // LATER systems.Add<NarrativeSystem>();
+
+    // LATER systems.Add<X2ProfitSystem>();
+
+    // LATER systems.Add<OfflineRewardSystem>();
+
+    // LATER systems.Add<ProfitCalculationSystem>();
+
+    // LATER systems.Add<ProfitMiniAnnouncersSystem>();
+
+    // LATER systems.OneFrame<CreateProfitMiniAnnouncerRequest>();
+
+    // LATER systems.Add<PiggyBankBuildingWorldUiSystem>();
+
+    // LATER systems.Add<UiFlowSystem>();
+
+    // LATER systems.Add<AnalyticsSystem>();
+
+    // LATER systems.Add<NavigationSystem>();
+
+    // LATER systems.Add<HintsSystem>();
+
+    // LATER systems.Add<MiniAnnouncerSystem>();
+
+    // LATER systems.OneFrame<CreateMiniAnnouncerRequest>();
+
+    // LATER systems.Add<CashMiniAnnouncerSystem>();
+
+    // LATER systems.OneFrame<CashMiniAnnouncerCreateRequest>();
+
+    // LATER systems.Add<VisualReplacementSystem>();
+
+    // LATER systems.Add<VisualEquipmentSystem>();
+
+    // LATER systems.Add<AnimationWithOffsetSystem>();
+
+    // LATER systems.Add<MobAnimationSystem>();
+
+    // LATER systems.Add<BigMobAnimationSystem>();
+
+    // LATER systems.Add<ChangeAnimationSystem>();
+
+    // LATER systems.OneFrame<ChangeAnimationRequest>();
+
+    // LATER systems.Add<BakedAnimationSystem>();
+
+    // LATER systems.OneFrame<ChangeBakedAnimationRequest>();
+
+    // LATER systems.Add<VisualAppearableSystem>();
+
+    // LATER systems.Add<BounceableSystem>();
+
+    // LATER systems.Add<GlowEffectSystem>();
+
+    // LATER systems.OneFrame<PushMobRequest>();
+
+    // LATER systems.OneFrame<ChangeHeroSkinEvent>();
+
+    // LATER systems.OneFrame<RecievedPurchaseCompleteEvent>();
+
+    // LATER systems.OneFrame<StartFall>();
+
+    // LATER systems.OneFrame<TapEvent>();
+
+    systems.Add<LifetimeSystem>();
+
+    systems.Add<OpenableSystem>();
+
+    systems.Add<SceneObjectActivationSystem>();
+
+    systems.OneFrame<ActivateSceneObjectRequest>();
+
+    systems.OneFrame<DeactivateSceneObjectRequest>();
+
+    systems.OneFrame<UnlockedEvent>();
+
+    // LATER systems.Add<SoundSystem>();
+
+    // LATER systems.Add<VibrationSystem>();
+
+    systems.OneFrame<PlaySoundRequest>();
+
+    systems.OneFrame<PlayUiSoundRequest>();
+
+    systems.OneFrame<StopSoundRequest>();
+
+    // LATER systems.Add<MusicAndAmbientSystem>();
+
+    // LATER systems.Add<LockedByNarrativeSystem>();
+
+    systems.Add<TemporaryBlockedSystem>();
+
+    systems.Add<DestroySystem>();
+
+    // LATER OneFramePhysicsEvents(systems);
+
+    // LATER systems.OneFrame<AnimationEvent>();
+
+    systems.Add<ChangeGameplayStateSystem>();
+
+    systems.OneFrame<ChangeGameplayStateRequest>();
+
+    // LATER systems.Add<AdsContainerSystem>();
+
+    // LATER systems.OneFrame<ReceivedRewardedAdsEvent>();
+
+    // LATER systems.Add<NoInternetSystem>();
+
+    systems.Add<AutoSaveProgressSystem>();
+}
+
+void GameplayStateSystems::FillFixedUpdateSystems([[maybe_unused]] ecs::SystemList& systems) {
+    // LATER systems.Add<LinearXZVelocitySystem>();
+
+    // LATER systems.Add<MobCheckCollisionsSystem>();
+
+    // LATER systems.Add<RigidbodyMovementSystem>();
+}
+
+}  // namespace game

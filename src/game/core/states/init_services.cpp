@@ -1,0 +1,73 @@
+#include "game/core/states/init_services.h"
+
+#include "engine/scene/scenes.h"
+#include "game/data/game_data_provider.h"
+#include "game/save/player_settings_service.h"
+#include "game/save/save_data_service.h"
+#include "game/services/analytics/game_analytics_service.h"
+#include "game/services/localization/localization_service.h"
+#include "game/services/rate_us/rate_us_service.h"
+#include "game/services/remote_config/remote_configs_service.h"
+#include "game/ui/framework/hud_service.h"
+#include "game/ui/framework/routine_service.h"
+#include "game/ui/framework/ui_service.h"
+#include "game/ui/framework/world_space_ui.h"
+
+namespace game {
+namespace {
+
+/// Registers the boot scene's T. When there is none the slot stays empty, and the first use of it says so.
+template <class T, class Slot = T>
+Slot* Find(Include include = Include::ActiveOnly) {
+    Service<Slot>::Set(Scenes::FindComponent<T>(include));
+    return Service<Slot>::Get(true);
+}
+
+template <class T>
+void FindAndInit(auto&... arguments) {
+    if (T* service = Find<T>()) service->Init(arguments...);
+}
+
+}  // namespace
+
+void InitServices::Execute() {
+    Find<RoutineService>();
+
+    // LATER Find<HollabyAdsMediatorService, IAdsMediatorService>(); Find<AdsService>();
+
+    FindAndInit<RemoteConfigsService>();
+    FindAndInit<GameAnalyticsService>();
+    Make<GameDataProvider>();
+    PlayerSettingsService& settings = *Make<PlayerSettingsService>();
+    settings.Init();
+    Make<SaveDataService>()->Init();
+
+    FindAndInit<LocalizationService>();
+
+    // LATER Find<UiCollectCurrencyService>();
+
+    // LATER FindAndInit<NotificationService>(settings);
+
+    FindAndInit<RateUsService>(settings);
+
+    // LATER Make<CollisionsService>();
+
+    // LATER Make<AnimationService>();
+
+    // LATER FindAndInit<SoundService>(); FindAndInit<MusicService>(); Find<AmbientService>(); VibrationService
+
+    // LATER Find<ShopService>();
+
+    // LATER Make<UpgradesShopService>();
+
+    // LATER Make<EquipmentService>();
+
+    // LATER Make<RewardsService>();
+
+    Find<UiService>();
+    Find<HudService>(Include::Inactive);
+    Find<WorldSpaceUiService>();
+    Service<UiService>::Get().Init();
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+class GameDataProvider;
+class GameplaySceneData;
+class RuntimeData;
+class StaticData;
+struct LevelData;
+struct SaveData;
+
+}  // namespace game

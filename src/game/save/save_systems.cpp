@@ -1,0 +1,93 @@
+#include "game/save/save_systems.h"
+
+#include "engine/base/time.h"
+#include "game/bridge/lifecycle/activation.h"
+#include "game/bridge/provider.h"
+#include "game/data/runtime_data.h"
+#include "game/data/service.h"
+#include "game/save/save_content.h"
+#include "game/save/save_data.h"
+#include "game/save/save_data_service.h"
+
+namespace game {
+namespace {
+
+using SaveContentProvider = EcsComponentProvider<SaveContent>;
+REGISTER_COMPONENT(SaveContentProvider);
+
+/// Refills `entries` with one {id, `state(entity)`} for each saved object that has a T.
+template <class T, class Entry>
+void Store(ecs::World& world, std::vector<Entry>& entries, auto state) {
+    entries.clear();
+    for (const ecs::Entity entity : ecs::Filter<With<T, SaveContent>>(world).Entities()) {
+        entries.push_back({entity.Get<SaveContent>().ContentId, state(entity)});
+    }
+}
+
+/// Calls `apply(entity, entry)` for each entry, with every saved object that has a T and the entry's id.
+template <class T, class Entry>
+void Restore(ecs::World& world, const std::vector<Entry>& entries, auto apply) {
+    for (const Entry& entry : entries) {
+        for (const ecs::Entity entity : ecs::Filter<With<T, SaveContent>>(world).Entities()) {
+            if (entity.Get<SaveContent>().ContentId == entry.Id) apply(entity, entry);
+        }
+    }
+}
+
+}  // namespace
+
+void SaveAndLoadProgressSystem::Run() {
+    if (requests.IsEmpty()) return;
+    SaveProgress();
+    for (const ecs::Entity entity : requests.Entities()) entity.Remove<SaveProgressRequest>();
+}
+
+void SaveAndLoadProgressSystem::SaveProgress() {
+    if (!runtimeData->IsSaveProgressAvailable) return;
+    CopyToRecord();
+    Service<SaveDataService>::Get().Save(*saveData);
+}
+
+void SaveAndLoadProgressSystem::CopyToRecord() {
+    SaveData& record = *saveData;
+
+    record.Currencies.clear();
+    for (const auto& [type, amount] : runtimeData->Currencies) record.Currencies.push_back({type, amount});
+
+    // LATER RewardChests
+
+    // LATER EquippedItems
+
+    record.Upgrades.clear();
+    for (const auto& [type, level] : runtimeData->UpgradeLevels) record.Upgrades.push_back({type, level});
+
+    // LATER LockedByNarrative
+
+    Store<Openable>(*world, record.Openables, [](ecs::Entity entity) { return entity.Get<Openable>().IsOpened; });
+
+    // LATER X2Profits
+
+    // LATER Buyables, PiggyBankBuildings
+}
+
+void SaveAndLoadProgressSystem::LoadProgress() {
+    const SaveData& record = *saveData;
+
+    // LATER LockedByNarrative
+
+    Restore<Openable>(*world, record.Openables,
+                      [](ecs::Entity entity, const auto& saved) { RequestActivity(entity, saved.IsOpened); });
+
+    // LATER X2Profits
+
+    // LATER Buyables, PiggyBankBuildings
+}
+
+void AutoSaveProgressSystem::Run() {
+    currentAutoSaveTime += Time::Delta();
+    if (currentAutoSaveTime < Interval) return;
+    currentAutoSaveTime = 0;
+    world->Post<SaveProgressRequest>();
+}
+
+}  // namespace game
