@@ -44,24 +44,29 @@ expectCleanExit() {
 pointAt() { xdotool mousemove --window "$window" "$1" "$2"; }
 
 # In the window as it opens.
-buttonX=@BX@ buttonY=@BY@
-listX=@LX@ listY=@LY@
+buttonX=476 buttonY=562
+listX=150 listY=850
 
 launch
 pointAt $buttonX $buttonY
 xdotool click 1
-await "Clicked .*/@B@$"
+await "Clicked .*/Switch$"
 
 pointAt $listX $listY
 xdotool mousedown 1 mousemove_relative -- 0 -30 mousemove_relative -- 0 -30 mouseup 1
-await "Dragging .*/@L@$"
+await "Dragging .*/List$"
 
 # Half as tall and far wider: the picture is halved and centred, and the pointer has to follow it.
 xdotool windowsize "$window" 670 480
 await "The picture is 270 x 480"
 pointAt $((200 + buttonX / 2)) $((buttonY / 2))
 xdotool click 1
-await "Clicked .*/@B@$" 2
+await "Clicked .*/Switch$" 2
+
+xdotool windowunmap "$window"
+await Paused
+xdotool windowmap "$window"
+await Resumed
 
 "$closeWindow" "$window"
 expectCleanExit "closing the window"

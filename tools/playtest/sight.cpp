@@ -20,8 +20,9 @@ using namespace engine;
 
 namespace {
 
-/// An alpha or a scale below this shows nothing.
+/// An alpha or a scale below these shows nothing. Canvases are scaled far down to fit their worlds.
 constexpr float Faint = 0.01f;
+constexpr float Tiny = 1e-4f;
 
 bool PathEndsIn(const GameObject& object, std::string_view path) {
     if (!path.ends_with(object.Name())) return false;
@@ -71,8 +72,7 @@ Objection WhyVeiled(const GameObject& object) {
     for (const GameObject* above = &object; above; above = above->Parent()) {
         const Vector3 scale = glm::abs(above->GetTransform().LocalScale());
         const Canvas* canvas = above->GetComponent<Canvas>();
-        // A canvas is scaled far down to fit its world.
-        if (std::min(scale.x, scale.y) < (canvas ? 1e-6f : Faint)) return "is scaled to nothing by " + above->Name();
+        if (std::min(scale.x, scale.y) < Tiny) return "is scaled to nothing by " + above->Name();
         if (canvas && !canvas->IsRunning()) return "is on the disabled canvas " + above->Name();
 
         const CanvasGroup* group = above->GetComponent<CanvasGroup>();
