@@ -5,6 +5,7 @@
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
 #include "game/save/save_systems.h"
+#include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
 
 namespace game {
@@ -116,7 +117,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<UiFlowSystem>();
 
-    // LATER systems.Add<AnalyticsSystem>();
+    systems.Add<AnalyticsSystem>();
 
     // LATER systems.Add<NavigationSystem>();
 

@@ -12,6 +12,7 @@ struct SaveData;
 /// Reports a level as started at the player's first touch in it, and the first touch of the whole run.
 class AnalyticsSystem final : public ecs::System {
 public:
+    // LATER a RunSystem whose Run calls this for each PlayerInput that IsInteracts
     void OnInteraction();
 
 private:
