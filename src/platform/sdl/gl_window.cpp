@@ -30,6 +30,8 @@ Vector2Int FitToDisplay(Vector2Int size) {
 
 GlWindow::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Through EGL a missing driver is an error that can be reported; through GLX it ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : DisplayDrivers(),
                             SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
