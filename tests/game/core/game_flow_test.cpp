@@ -1,0 +1,94 @@
+#include "game/core/game_controller.h"
+#include "game/data/config/economics_data.h"
+#include "game/data/level_requests.h"
+#include "game/game_test.h"
+#include "game/save/save_data_service.h"
+
+namespace game {
+namespace {
+
+using GameFlowTest = GameTest;
+
+SaveData Stored() {
+    return Service<SaveDataService>::Get().Load();
+}
+
+TEST_F(GameFlowTest, FiftyLevelChangesEachSaveUnloadAndReload) {
+    Boot(SkipStory);
+    for (int change = 1; change <= 50; ++change) {
+        Runtime().SetHardCurrency(change);
+        GoToLevel(change % 5);
+
+        ASSERT_EQ(Scenes::Loaded().size(), 2u);
+        ASSERT_EQ(Scenes::Loaded().back()->Name(), fmt::format("Level{}", change % 5 + 1));
+        ASSERT_EQ(Stored().LevelIndex, change % 5);
+        ASSERT_EQ(Stored().Currencies[1].Amount, change);
+    }
+}
+
+TEST_F(GameFlowTest, TheFirstRequestOfAFrameCountsAndTheFirstLevelResetsTheMoney) {
+    Boot(SkipStory);
+    Runtime().SetSoftCurrency(1e9);
+    World().Post(GoToLevelRequest{2});
+    GoToLevel(0);
+    EXPECT_EQ(Progress().LevelIndex, 2);
+    EXPECT_GE(Runtime().SoftCurrency(), 1e9);
+
+    GoToLevel(0);
+    EXPECT_EQ(Stored().Currencies[0].Amount, Config().Economics().StartCurrencyAfterPrestige);
+}
+
+TEST_F(GameFlowTest, ALevelChangeAskedForDuringAnotherFollowsIt) {
+    Boot(SkipStory);
+    World().Post(GoToLevelRequest{1});
+    play->RunFrames(5);
+    World().Post(GoToLevelRequest{3});
+    play->Run(4);
+
+    EXPECT_EQ(Scenes::Loaded().back()->Name(), "Level4");
+    play->ExpectHidden("Fade/Curtain");
+}
+
+TEST_F(GameFlowTest, EachSecondIsCountedOnceHoweverOftenTheAppIsPaused) {
+    Boot(SkipStory);
+    for (int pause = 0; pause < 3; ++pause) {
+        play->Run(10);
+        play->Pause();
+        play->Resume();
+    }
+    EXPECT_NEAR(Stored().LastSessionLevelPlayedTime, play->Elapsed(), 0.1);
+    EXPECT_NEAR(Progress().LevelPlayedTime(), play->Elapsed(), 0.1);
+}
+
+TEST_F(GameFlowTest, TheLastWriteIsConsistentWhileSavingIsSuspended) {
+    Boot(SkipStory);
+    Runtime().IsSaveProgressAvailable = false;
+    Progress().NarrativeProgress.ClaimedQuestsIds.push_back(QuestId::BuyMobs);
+    Runtime().SetHardCurrency(77);
+
+    Boot();
+    EXPECT_THAT(Progress().NarrativeProgress.ClaimedQuestsIds, testing::Contains(QuestId::BuyMobs));
+    EXPECT_EQ(Runtime().HardCurrency(), 77);
+}
+
+TEST_F(GameFlowTest, AStoredLevelThatDoesNotExistBecomesTheLastOne) {
+    Boot([](SaveData& saveData) { saveData.LevelIndex = 99; });
+    EXPECT_EQ(Scenes::Loaded().back()->Name(), "Level5");
+}
+
+TEST_F(GameFlowTest, TheLevelsHubLeadsToTheChosenLevel) {
+    Boot(SkipStory);
+    Service<GameController>::Get().ChangeGameState({GameState::LevelsHub});
+    play->Run(2);
+
+    GameObject& third = *Scenes::FindObject("LevelsHub")->Find("Levels")->Children().at(2);
+    third.SetName("Chosen");
+    play->ExpectText("Chosen", "Level3");
+    play->Tap("Chosen");
+    play->Run(1);
+    EXPECT_EQ(Scenes::Loaded().size(), 2u);
+    EXPECT_EQ(Scenes::Loaded().back()->Name(), "Level3");
+}
+
+}  // namespace
+}  // namespace game
