@@ -51,7 +51,8 @@ void ContactTracker::FindContacts(const ContactListener& listener) {
             });
         });
         const auto visitOf = [](const SolidTouch& touch) { return touch.first->visit; };
-        for (const auto& touch : std::ranges::equal_range(solidTouches, own->visit, {}, visitOf)) add(*touch.second);
+        auto touch = std::ranges::lower_bound(solidTouches, own->visit, {}, visitOf);
+        for (; touch != solidTouches.end() && own.Get() == touch->first; ++touch) add(*touch->second);
     }
     std::ranges::sort(found, {}, &Contact::visits);
 }
@@ -77,12 +78,9 @@ void ContactTracker::Deliver(const Notice& notice) {
 
     const bool isTrigger = own->isTrigger || other->isTrigger;
     switch (notice.phase) {
-        case Phase::Enter:
-            return isTrigger ? listener->OnTriggerEnter(*other) : listener->OnCollisionEnter({*other});
-        case Phase::Stay:
-            return isTrigger ? listener->OnTriggerStay(*other) : listener->OnCollisionStay({*other});
-        case Phase::Exit:
-            return isTrigger ? listener->OnTriggerExit(*other) : listener->OnCollisionExit({*other});
+        case Phase::Enter: return isTrigger ? listener->OnTriggerEnter(*other) : listener->OnCollisionEnter({*other});
+        case Phase::Stay: return isTrigger ? listener->OnTriggerStay(*other) : listener->OnCollisionStay({*other});
+        case Phase::Exit: return isTrigger ? listener->OnTriggerExit(*other) : listener->OnCollisionExit({*other});
     }
 }
 

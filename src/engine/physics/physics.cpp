@@ -27,7 +27,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     std::optional<RaycastHit> nearest;
     TheWorld().ForEachGrid(layers, [&](const ColliderGrid& grid) {
         for (Collider* collider : grid.Members()) {
-            const auto distance = collider->WorldVolume().DistanceAlong(unit, nearest ? nearest->Distance : maxDistance);
+            const auto distance =
+                collider->WorldVolume().DistanceAlong(unit, nearest ? nearest->Distance : maxDistance);
             if (distance) nearest = {collider, unit.At(*distance), *distance};
         }
     });

@@ -1,6 +1,7 @@
 #include "game/core/level/gameplay_ecs_controller.h"
 
 #include "engine/scene/component_type.h"
+#include "game/bridge/contacts/collisions_service.h"
 #include "game/core/game_controller.h"
 #include "game/core/level/gameplay_state_systems.h"
 #include "game/data/game_data_provider.h"
@@ -22,7 +23,6 @@ namespace game {
 class AdsService;
 class AmbientService;
 class AnimationService;
-class CollisionsService;
 class EquipmentService;
 class MusicService;
 class RewardsService;
@@ -103,7 +103,7 @@ void GameplayEcsController::InitServicesAndUi() {
 
     // LATER RewardsService Init
 
-    // LATER CollisionsService Init
+    Service<CollisionsService>::Get().Init(*world);
 
     // LATER AnimationService Init
 
@@ -156,7 +156,7 @@ void GameplayEcsController::OnDisable() {
     fixedUpdateSystems->Destroy();
     world.reset();
 
-    // LATER CollisionsService Shutdown
+    Service<CollisionsService>::Get().Shutdown();
 
     // LATER AnimationService Shutdown
 }

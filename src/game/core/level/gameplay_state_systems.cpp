@@ -1,9 +1,13 @@
 #include "game/core/level/gameplay_state_systems.h"
 
+#include "game/bridge/contacts/contact_events.h"
 #include "game/bridge/factory/factory_systems.h"
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
+#include "game/gameplay/movement/agent_movement.h"
+#include "game/gameplay/movement/linear_movement.h"
+#include "game/gameplay/movement/movement.h"
 #include "game/save/save_systems.h"
 #include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
@@ -83,13 +87,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<InteractionPlaceAnimationSystem>();
 
-    // LATER systems.Add<SpeedUpReceiverSystem>();
+    systems.Add<SpeedUpReceiverSystem>();
 
-    // LATER systems.Add<SpeedModifiableSystem>();
+    systems.Add<SpeedModifiableSystem>();
 
-    // LATER systems.Add<NavMeshAgentSpeedUpdateSystem>();
+    systems.Add<NavMeshAgentSpeedUpdateSystem>();
 
-    // LATER systems.Add<MovableSystem>();
+    systems.Add<MovableSystem>();
 
     // LATER systems.Add<FreeCashSystem>();
 
@@ -99,7 +103,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<FlyChestSystem>();
 
-    // LATER systems.Add<TransformMovementSystem>();
+    systems.Add<TransformMovementSystem>();
 
     // LATER systems.Add<NarrativeSystem>();
 
@@ -195,7 +199,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<DestroySystem>();
 
-    // LATER OneFramePhysicsEvents(systems);
+    OneFramePhysicsEvents(systems);
 
     // LATER systems.OneFrame<AnimationEvent>();
 
@@ -212,12 +216,12 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
     systems.Add<AutoSaveProgressSystem>();
 }
 
-void GameplayStateSystems::FillFixedUpdateSystems([[maybe_unused]] ecs::SystemList& systems) {
-    // LATER systems.Add<LinearXZVelocitySystem>();
+void GameplayStateSystems::FillFixedUpdateSystems(ecs::SystemList& systems) {
+    systems.Add<LinearXZVelocitySystem>();
 
     // LATER systems.Add<MobCheckCollisionsSystem>();
 
-    // LATER systems.Add<RigidbodyMovementSystem>();
+    systems.Add<RigidbodyMovementSystem>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/states/init_services.h"
 
 #include "engine/scene/scenes.h"
+#include "game/bridge/contacts/collisions_service.h"
 #include "game/data/game_data_provider.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_data_service.h"
@@ -50,7 +51,7 @@ void InitServices::Execute() {
 
     FindAndInit<RateUsService>(settings);
 
-    // LATER Make<CollisionsService>();
+    Make<CollisionsService>();
 
     // LATER Make<AnimationService>();
 
