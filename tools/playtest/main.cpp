@@ -9,7 +9,7 @@
 
 namespace {
 
-void Play(const playtest::Options& options, const std::string& scriptFile) {
+void Play(const playtest::Options& options, const std::string& scriptFile, bool isStrict) {
     std::ifstream file;
     if (scriptFile != "-") {
         file.open(scriptFile);
@@ -17,7 +17,7 @@ void Play(const playtest::Options& options, const std::string& scriptFile) {
     }
     playtest::Playtest play(options);
     playtest::RunScript(play, file.is_open() ? file : std::cin, file.is_open() ? scriptFile : "<stdin>");
-    play.Quit();
+    isStrict ? play.Quit() : play.EndGame();
 }
 
 }  // namespace
@@ -26,6 +26,7 @@ int main(int argc, char** argv) try {
     playtest::Options options;
     std::string script;
     bool isVerbose = false;
+    bool isStrict = false;
     const auto setClock = [&](const std::string& text) {
         const auto time = engine::ParseDateTime(text);
         if (!time) throw CLI::ValidationError("--clock", "expected a time such as 2026-01-01T12:00:00Z");
@@ -41,11 +42,12 @@ int main(int argc, char** argv) try {
         ->type_name("TIME");
     app.add_flag("--ads", options.HasAds, "Have ads, whose videos play to their end");
     app.add_flag("--verbose", isVerbose, "Also log each script line and what the device services are asked to do");
+    app.add_flag("--strict", isStrict, "Also fail on an error that the game logged and recovered from");
     app.add_option("SCRIPT", script, "The script's file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (isVerbose) engine::Log::SetLevel(engine::LogLevel::Debug);
-    Play(options, script);
+    Play(options, script, isStrict);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     engine::Log::Error("{}", error.what());

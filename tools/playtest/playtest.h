@@ -46,7 +46,9 @@ public:
     /// Quits as the app does, unless the game has thrown.
     ~Playtest();
 
-    /// Quits as the app does, then fails if an error was logged that ExpectError has not claimed.
+    /// Quits as the app does.
+    void EndGame();
+    /// The same, and then fails if an error was logged that ExpectError has not claimed.
     void Quit();
 
     /// While the app is paused the time passes without frames.
@@ -110,7 +112,6 @@ private:
     void RequireForeground() const;
     /// Calls into the engine. After an exception the game is in no state to go on, or to save.
     void Drive(const std::function<void(engine::Engine&)>& step);
-    void EndGame();
 
     RunLog log;
     Folder dataFolder;

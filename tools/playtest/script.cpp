@@ -17,7 +17,8 @@ namespace {
 /// The call `action(play, arguments...)`, kept for later. In braces, its arguments are read from a line in order.
 struct Step {
     template <class Action, class... Arguments>
-    Step(Action action, Arguments... arguments) : Take([=](Playtest& play) { std::invoke(action, play, arguments...); }) {}
+    Step(Action action, Arguments... arguments)
+        : Take([=](Playtest& play) { std::invoke(action, play, arguments...); }) {}
 
     std::function<void(Playtest&)> Take;
 };
@@ -42,24 +43,72 @@ constexpr double LongestSkip = 1e10;
 constexpr std::string_view Path = "a path";
 
 const Command Commands[] = {
-    {"run",            [](ScriptLine& line) { return Step{&Playtest::Run, line.Seconds()}; }},
-    {"skip",           [](ScriptLine& line) { return Step{&Playtest::Skip, line.Number("seconds", -LongestSkip, LongestSkip)}; }},
-    {"tap",            [](ScriptLine& line) { return Step{&Playtest::Tap, line.Rest(Path)}; }},
-    {"hold",           [](ScriptLine& line) { return Step{&Playtest::Hold, line.Word(Path), line.Seconds()}; }},
-    {"wait",           [](ScriptLine& line) { return Step{&Playtest::Wait, line.Word(Path), line.IsEmpty() ? Playtest::UsualPatience : line.Seconds()}; }},
-    {"touch",          [](ScriptLine& line) { return Step{&Playtest::Touch, line.Point()}; }},
-    {"swipe",          [](ScriptLine& line) { return Step{&Playtest::Swipe, line.Point(), line.Point(), line.Seconds()}; }},
-    {"key",            [](ScriptLine& line) { return Step{&Playtest::Key, ReadKey(line)}; }},
-    {"pause",          [](ScriptLine&)      { return Step{&Playtest::Pause}; }},
-    {"resume",         [](ScriptLine&)      { return Step{&Playtest::Resume}; }},
-    {"network on",     [](ScriptLine&)      { return Step{&Playtest::SetNetwork, true}; }},
-    {"network off",    [](ScriptLine&)      { return Step{&Playtest::SetNetwork, false}; }},
-    {"monkey",         [](ScriptLine& line) { return Step{Monkey, line.Seconds()}; }},
-    {"expect visible", [](ScriptLine& line) { return Step{&Playtest::ExpectVisible, line.Rest(Path)}; }},
-    {"expect hidden",  [](ScriptLine& line) { return Step{&Playtest::ExpectHidden, line.Rest(Path)}; }},
-    {"expect text",    [](ScriptLine& line) { return Step{&Playtest::ExpectText, line.Word(Path), line.Rest("a text")}; }},
-    {"expect error",   [](ScriptLine& line) { return Step{&Playtest::ExpectError, line.Rest("a text")}; }},
-    {"screenshot",     [](ScriptLine& line) { return Step{&Playtest::Screenshot, line.Rest("a file")}; }},
+    {"run",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Run, line.Seconds()};
+     }},
+    {"skip",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Skip, line.Number("seconds", -LongestSkip, LongestSkip)};
+     }},
+    {"tap",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Tap, line.Rest(Path)};
+     }},
+    {"hold",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Hold, line.Word(Path), line.Seconds()};
+     }},
+    {"wait",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Wait, line.Word(Path), line.IsEmpty() ? Playtest::UsualPatience : line.Seconds()};
+     }},
+    {"touch",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Touch, line.Point()};
+     }},
+    {"swipe",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Swipe, line.Point(), line.Point(), line.Seconds()};
+     }},
+    {"key",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Key, ReadKey(line)};
+     }},
+    {"pause", [](ScriptLine&) { return Step{&Playtest::Pause}; }},
+    {"resume", [](ScriptLine&) { return Step{&Playtest::Resume}; }},
+    {"network on",
+     [](ScriptLine&) {
+         return Step{&Playtest::SetNetwork, true};
+     }},
+    {"network off",
+     [](ScriptLine&) {
+         return Step{&Playtest::SetNetwork, false};
+     }},
+    {"monkey",
+     [](ScriptLine& line) {
+         return Step{Monkey, line.Seconds()};
+     }},
+    {"expect visible",
+     [](ScriptLine& line) {
+         return Step{&Playtest::ExpectVisible, line.Rest(Path)};
+     }},
+    {"expect hidden",
+     [](ScriptLine& line) {
+         return Step{&Playtest::ExpectHidden, line.Rest(Path)};
+     }},
+    {"expect text",
+     [](ScriptLine& line) {
+         return Step{&Playtest::ExpectText, line.Word(Path), line.Rest("a text")};
+     }},
+    {"expect error",
+     [](ScriptLine& line) {
+         return Step{&Playtest::ExpectError, line.Rest("a text")};
+     }},
+    {"screenshot",
+     [](ScriptLine& line) {
+         return Step{&Playtest::Screenshot, line.Rest("a file")};
+     }},
 };
 
 Step Read(ScriptLine& line) {

@@ -115,7 +115,8 @@ bool StandsFor(const GameObject& hit, const GameObject& object, Vector2 point) {
 
 Vector2 CenterOnScreen(const GameObject& object) {
     const Vector3 center = WorldCenter(object);
-    return IsOnScreenCanvas(object) ? Canvas::WorldToScreen(center) : Vector2(Camera::Main()->WorldToScreenPoint(center));
+    return IsOnScreenCanvas(object) ? Canvas::WorldToScreen(center)
+                                    : Vector2(Camera::Main()->WorldToScreenPoint(center));
 }
 
 Objection WhyInvisible(const GameObject& object) {

@@ -7,7 +7,8 @@ namespace engine {
 void Load(const Content& from, Insets& insets) {
     const auto sides = from.IsList() ? from.As<std::vector<float>>() : std::vector{from.As<float>()};
     const size_t count = sides.size();
-    from.Require(count == 1 || count == 2 || count == 4, "a number, [horizontal, vertical] or [left, top, right, bottom]");
+    from.Require(count == 1 || count == 2 || count == 4,
+                 "a number, [horizontal, vertical] or [left, top, right, bottom]");
     insets = {sides[0], sides[1 % count], sides[2 % count], sides[3 % count]};
 }
 

@@ -19,7 +19,8 @@ Rect LoadAnchors(const Content& from) {
     };
     if (from.IsScalar() && from.Text().starts_with("stretch")) {
         const auto named = Stretches.find(from.Text());
-        from.Require(named != Stretches.end(), "stretch, alone or with -top, -middle, -bottom, -left, -center or -right");
+        from.Require(named != Stretches.end(),
+                     "stretch, alone or with -top, -middle, -bottom, -left, -center or -right");
         return named->second;
     }
     if (from.IsList() && from.Items().size() == 4) {

@@ -89,7 +89,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     const Vector2 view = Viewport().Size();
     const Vector2 wanted = FingerPoint(event) + grip;
     Vector2 position = glm::clamp(wanted, range.Min, range.Max);
-    if (elastic) position += Vector2(Stretched(wanted.x - position.x, view.x), Stretched(wanted.y - position.y, view.y));
+    if (elastic)
+        position += Vector2(Stretched(wanted.x - position.x, view.x), Stretched(wanted.y - position.y, view.y));
     content->SetAnchoredPosition(glm::mix(content->AnchoredPosition(), position, glm::bvec2(horizontal, vertical)));
 }
 

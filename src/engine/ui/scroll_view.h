@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Lets a finger drag a content rectangle about within its parent, the viewport. The content coasts on when let go, and springs
-/// back from beyond its ends. Disabling the component holds the content still.
+/// Lets a finger drag a content rectangle about within its parent, the viewport. The content coasts on when let go, and
+/// springs back from beyond its ends. Disabling the component holds the content still.
 class ScrollView final : public Behaviour, public DragListener {
 public:
     /// The normalized position, in frames in which the content has moved.

@@ -10,7 +10,8 @@ namespace {
 
 using namespace engine;
 
-void RequireSuccess(GLuint object, GLenum step, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog) {
+void RequireSuccess(GLuint object, GLenum step, decltype(glGetShaderiv) getStatus,
+                    decltype(glGetShaderInfoLog) getLog) {
     GLint hasSucceeded = GL_FALSE;
     getStatus(object, step, &hasSucceeded);
     if (hasSucceeded) return;

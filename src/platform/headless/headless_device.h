@@ -6,7 +6,8 @@
 #include "platform/services/publisher_sdk.h"
 #include "platform/services/service_set.h"
 
-// Left alone, each fake behaves as the desktop's service does. Its public fields script it and record what it was asked.
+// Left alone, each fake behaves as the desktop's service does. Its public fields script it and record what it was
+// asked.
 namespace platform {
 
 class FakeShell final : public engine::Shell {

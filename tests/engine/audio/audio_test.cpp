@@ -53,7 +53,8 @@ TEST_F(AudioTest, KeepsTimeWithNoDeviceWhateverTheTimeScale) {
 
 TEST_F(AudioTest, TheDeviceHearsTheMixerAndNoVoiceOutlivesItsSource) {
     RecordedOutput output;
-    engine.emplace(EngineSetup{.ContentFolder = content.Path(), .DataFolder = data.Path(), .Clock = &clock, .Sound = &output});
+    engine.emplace(
+        EngineSetup{.ContentFolder = content.Path(), .DataFolder = data.Path(), .Clock = &clock, .Sound = &output});
     AudioSource& source = MakeSource();
     source.Loop = true;
     source.Volume = 0.5f;

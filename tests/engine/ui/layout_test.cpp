@@ -57,7 +57,8 @@ TEST_F(UiLayoutTest, BadContentIsRefused) {
         {"RectTransform: {}, ScrollView: {}", "a content object"},
     };
     for (const auto& [keys, message] : cases) {
-        EXPECT_THAT(ErrorOf([&, keys = keys] { LoadCanvas(fmt::format("{{name: Bad, {}}}", keys)); }), HasSubstr(message));
+        EXPECT_THAT(ErrorOf([&, keys = keys] { LoadCanvas(fmt::format("{{name: Bad, {}}}", keys)); }),
+                    HasSubstr(message));
     }
 }
 
