@@ -8,6 +8,7 @@
 #include "game/data/gameplay_scene_data.h"
 #include "game/data/service.h"
 #include "game/data/static_data.h"
+#include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_systems.h"
 #include "game/services/analytics/game_analytics_service.h"
@@ -22,7 +23,6 @@ namespace game {
 // Systems reach these by injection, which needs no more than their names.
 class AdsService;
 class AmbientService;
-class AnimationService;
 class EquipmentService;
 class MusicService;
 class RewardsService;
@@ -105,7 +105,7 @@ void GameplayEcsController::InitServicesAndUi() {
 
     Service<CollisionsService>::Get().Init(*world);
 
-    // LATER AnimationService Init
+    Service<AnimationService>::Get().Init(*world);
 
     ui.SetWorld(&*world);
     ui.InitAllScreens(level);
@@ -158,7 +158,7 @@ void GameplayEcsController::OnDisable() {
 
     Service<CollisionsService>::Get().Shutdown();
 
-    // LATER AnimationService Shutdown
+    Service<AnimationService>::Get().Shutdown();
 }
 
 }  // namespace game

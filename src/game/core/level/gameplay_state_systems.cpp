@@ -5,6 +5,9 @@
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
+#include "game/gameplay/animation/animatable.h"
+#include "game/gameplay/animation/animation_events.h"
+#include "game/gameplay/animation/baked_animatable.h"
 #include "game/gameplay/movement/agent_movement.h"
 #include "game/gameplay/movement/linear_movement.h"
 #include "game/gameplay/movement/movement.h"
@@ -139,19 +142,19 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<VisualEquipmentSystem>();
 
-    // LATER systems.Add<AnimationWithOffsetSystem>();
+    systems.Add<AnimationWithOffsetSystem>();
 
     // LATER systems.Add<MobAnimationSystem>();
 
     // LATER systems.Add<BigMobAnimationSystem>();
 
-    // LATER systems.Add<ChangeAnimationSystem>();
+    systems.Add<ChangeAnimationSystem>();
 
-    // LATER systems.OneFrame<ChangeAnimationRequest>();
+    systems.OneFrame<ChangeAnimationRequest>();
 
-    // LATER systems.Add<BakedAnimationSystem>();
+    systems.Add<BakedAnimationSystem>();
 
-    // LATER systems.OneFrame<ChangeBakedAnimationRequest>();
+    systems.OneFrame<ChangeBakedAnimationRequest>();
 
     // LATER systems.Add<VisualAppearableSystem>();
 
@@ -201,7 +204,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     OneFramePhysicsEvents(systems);
 
-    // LATER systems.OneFrame<AnimationEvent>();
+    systems.OneFrame<AnimationEvent>();
 
     systems.Add<ChangeGameplayStateSystem>();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/bridge/contacts/collisions_service.h"
 #include "game/data/game_data_provider.h"
+#include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_data_service.h"
 #include "game/services/analytics/game_analytics_service.h"
@@ -53,7 +54,7 @@ void InitServices::Execute() {
 
     Make<CollisionsService>();
 
-    // LATER Make<AnimationService>();
+    Make<AnimationService>();
 
     // LATER FindAndInit<SoundService>(); FindAndInit<MusicService>(); Find<AmbientService>(); VibrationService
 
