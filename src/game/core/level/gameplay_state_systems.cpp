@@ -5,6 +5,7 @@
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
+#include "game/gameplay/abilities/abilities_cooldown_system.h"
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/gameplay/animation/baked_animatable.h"
@@ -60,7 +61,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<ApplyMeteorRainUpgradesSystem>();
 
-    // LATER systems.Add<AbilitiesCooldownSystem>();
+    systems.Add<AbilitiesCooldownSystem>();
 
     // LATER systems.Add<PiggyBankBuildingSystem>();
 

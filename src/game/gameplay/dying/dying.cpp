@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "game/bridge/provider.h"
 #include "game/economy/profit/profit_point.h"
+#include "game/gameplay/big_mobs/big_mob.h"
 
 namespace game {
 
@@ -30,8 +31,8 @@ void DyingSystem::Run() {
     }
 }
 
-AbilityType DyingSystem::GetRelatedAbilityType([[maybe_unused]] ecs::Entity entity, DeathCause deathCause) {
-    // LATER abilities: if (entity.Has<BigMob>()) return AbilityType::BigMob;
+AbilityType DyingSystem::GetRelatedAbilityType(ecs::Entity entity, DeathCause deathCause) {
+    if (entity.Has<BigMob>()) return AbilityType::BigMob;
     switch (deathCause) {
         case DeathCause::HitByTentacle: return AbilityType::Tentacle;
         case DeathCause::HitByMeteor: return AbilityType::MeteorRain;
