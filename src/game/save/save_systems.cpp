@@ -5,6 +5,8 @@
 #include "game/bridge/provider.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
+#include "game/economy/equipment/equipment_service.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/save/save_content.h"
 #include "game/save/save_data.h"
 #include "game/save/save_data_service.h"
@@ -54,9 +56,9 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
     record.Currencies.clear();
     for (const auto& [type, amount] : runtimeData->Currencies) record.Currencies.push_back({type, amount});
 
-    // LATER RewardChests
+    record.RewardChests = rewardsService->RewardChestSaveContents();
 
-    // LATER EquippedItems
+    record.EquippedItems = equipmentService->EquipmentSlotSaveContents();
 
     record.Upgrades.clear();
     for (const auto& [type, level] : runtimeData->UpgradeLevels) record.Upgrades.push_back({type, level});

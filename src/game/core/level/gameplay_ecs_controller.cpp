@@ -8,6 +8,8 @@
 #include "game/data/gameplay_scene_data.h"
 #include "game/data/service.h"
 #include "game/data/static_data.h"
+#include "game/economy/equipment/equipment_service.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_systems.h"
@@ -23,9 +25,7 @@ namespace game {
 // Systems reach these by injection, which needs no more than their names.
 class AdsService;
 class AmbientService;
-class EquipmentService;
 class MusicService;
-class RewardsService;
 class ShopService;
 class SoundService;
 class VibrationService;
@@ -99,9 +99,10 @@ void GameplayEcsController::InitServicesAndUi() {
 
     // LATER UpgradesShopService Init
 
-    // LATER EquipmentService Init
+    Service<EquipmentService>::Get().Init(level.StaticData, level.RuntimeData, level.SaveData, *world,
+                                          entitySceneObjectFactory);
 
-    // LATER RewardsService Init
+    Service<RewardsService>::Get().Init(level.StaticData, level.SaveData, level.RuntimeData);
 
     Service<CollisionsService>::Get().Init(*world);
 

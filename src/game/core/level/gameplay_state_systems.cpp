@@ -12,6 +12,9 @@
 #include "game/gameplay/movement/agent_movement.h"
 #include "game/gameplay/movement/linear_movement.h"
 #include "game/gameplay/movement/movement.h"
+#include "game/gameplay/visuals/visual_appearable.h"
+#include "game/gameplay/visuals/visual_equipment.h"
+#include "game/gameplay/visuals/visual_replacement.h"
 #include "game/save/save_systems.h"
 #include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
@@ -139,9 +142,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.OneFrame<CashMiniAnnouncerCreateRequest>();
 
-    // LATER systems.Add<VisualReplacementSystem>();
+    systems.Add<VisualReplacementSystem>();
 
-    // LATER systems.Add<VisualEquipmentSystem>();
+    systems.Add<VisualEquipmentSystem>();
 
     systems.Add<AnimationWithOffsetSystem>();
 
@@ -157,7 +160,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<ChangeBakedAnimationRequest>();
 
-    // LATER systems.Add<VisualAppearableSystem>();
+    systems.Add<VisualAppearableSystem>();
 
     // LATER systems.Add<BounceableSystem>();
 

@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "game/bridge/contacts/collisions_service.h"
 #include "game/data/game_data_provider.h"
+#include "game/economy/equipment/equipment_service.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_data_service.h"
@@ -62,9 +64,9 @@ void InitServices::Execute() {
 
     // LATER Make<UpgradesShopService>();
 
-    // LATER Make<EquipmentService>();
+    Make<EquipmentService>();
 
-    // LATER Make<RewardsService>();
+    Make<RewardsService>();
 
     Find<UiService>();
     Find<HudService>(Include::Inactive);

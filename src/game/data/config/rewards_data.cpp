@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/random.h"
+
 namespace game {
 namespace {
 
@@ -11,7 +13,29 @@ const Entry* FindFirst(const std::vector<Entry>& entries, Key Entry::*field, Key
     return found == entries.end() ? nullptr : &*found;
 }
 
+template <class Entry, class Result>
+Result Pick(const std::vector<Entry>& entries, float totalWeight, Result Entry::*result, Result fallback) {
+    float draw = Random::Range(0.0f, totalWeight);
+    for (const Entry& entry : entries) {
+        if (entry.Weight >= draw) return entry.*result;
+        draw -= entry.Weight;
+    }
+    return fallback;
+}
+
 }  // namespace
+
+RewardType RewardChestData::GetRandomReward() const {
+    return Pick(Rewards, RewardsTotalWeight, &RewardRandomValue::RewardType, RewardType::Currency);
+}
+
+CurrencyType RewardChestData::GetRandomCurrency() const {
+    return Pick(CurrencyRewards, CurrencyTotalWeight, &CurrencyRandomValue::CurrencyType, CurrencyType::Soft);
+}
+
+RarityType RewardChestData::GetRandomRare() const {
+    return Pick(RareEquipmentRewards, RareTotalWeight, &RareRandomValue::RarityType, RarityType::Common);
+}
 
 const RewardChestVisual& RewardChestsVisualData::GetRewardChestVisual(RewardChestType type) const {
     static const RewardChestVisual empty;

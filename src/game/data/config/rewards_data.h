@@ -45,6 +45,11 @@ struct RewardChestData {
     float RareTotalWeight = 0;
     FIELDS(RewardChestType, CardCount, Rewards, RewardsTotalWeight, CurrencyRewards, CurrencyTotalWeight,
            RareEquipmentRewards, RareTotalWeight)
+
+    // A draw that falls beyond the last entry gives Currency, Soft and Common.
+    RewardType GetRandomReward() const;
+    CurrencyType GetRandomCurrency() const;
+    RarityType GetRandomRare() const;
 };
 
 /// The range of a currency card.

@@ -11,9 +11,6 @@ namespace {
 constexpr int32_t showTriggerHash = NameHash("Show");
 constexpr int32_t hideTriggerHash = NameHash("Hide");
 
-/// Lets the last frame of the closing animation be seen before the object is switched off.
-constexpr float HideMargin = 0.1f;
-
 }  // namespace
 
 void UiScreenWithAnimation::Init(const LevelContext& level) {

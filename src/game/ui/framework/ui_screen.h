@@ -32,6 +32,9 @@ public:
     float Hide() override;
 
 protected:
+    /// Lets the last frame of the closing animation be seen before the object is switched off.
+    static constexpr float HideMargin = 0.1f;
+
     void InitAnimation();
     /// Has UiService close the active screen, which is this one whenever its buttons can be pressed.
     static void Close();

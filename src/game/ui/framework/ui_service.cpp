@@ -1,8 +1,11 @@
 #include "game/ui/framework/ui_service.h"
 
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/event_system.h"
+#include "game/data/service.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/services/audio/sound_requests.h"
 
 namespace game {
@@ -14,6 +17,11 @@ void UiService::Init() {
     screens.assign(found.begin(), found.end());
     showingScreens.reserve(screens.size());
     hidingScreens.reserve(screens.size());
+}
+
+// A debug key, which is live in every build.
+void UiService::Update() {
+    if (world && Input::GetKeyDown(KeyCode::A)) Service<RewardsService>::Get().AddRewardChest(RewardChestType::Gold);
 }
 
 void UiService::EnableAllScreens() {

@@ -60,6 +60,8 @@ private:
         float CurrentProcessingTime = 0;
     };
 
+    void Update() override;
+
     UiScreen& ScreenOf(UiScreenType type) const;
     void ShowActiveScreen();
     void Advance(std::vector<ProcessingScreenData>& list, bool isHiding);
