@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"
+#include "game/narrative/narrative_data.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void GameplaySceneData::Init() {
     PoolsRootsData = {.Root = Scenes::FindObject("Level"), .PoolsRoot = Scenes::FindObject("Pools")};
     PoolCapacitiesProvider = Scenes::FindComponent<game::PoolCapacitiesProvider>();
     LevelDataProvider = Scenes::FindComponent<game::LevelDataProvider>();
+    Narrative = Scenes::FindComponent<NarrativeData>();
     CheckLinksAndData();
 }
 

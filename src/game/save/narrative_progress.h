@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -35,6 +36,16 @@ struct GiftProgressData {
 
 /// Where the player is in the story, for all levels together.
 struct NarrativeProgress {
+    static constexpr int NoAction = -1;
+
+    bool IsCompleted(QuestId id) const { return std::ranges::find(CompletedQuestsIds, id) != CompletedQuestsIds.end(); }
+
+    void ResetSequence() {
+        ActiveSequence = nullptr;
+        CurrentActionIndex = NoAction;
+        CurrentActionState = NarrativeActionState::NotActive;
+    }
+
     PeriodId CurrentNarrativePeriodId = PeriodId::None;
     std::vector<QuestId> CompletedQuestsIds;
     std::vector<QuestId> ClaimedQuestsIds;

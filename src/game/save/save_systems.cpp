@@ -7,6 +7,7 @@
 #include "game/data/service.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/narrative/locks.h"
 #include "game/save/save_content.h"
 #include "game/save/save_data.h"
 #include "game/save/save_data_service.h"
@@ -63,7 +64,8 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
     record.Upgrades.clear();
     for (const auto& [type, level] : runtimeData->UpgradeLevels) record.Upgrades.push_back({type, level});
 
-    // LATER LockedByNarrative
+    Store<LockedByNarrative>(*world, record.LockedByNarrative,
+                             [](ecs::Entity entity) { return entity.Get<LockedByNarrative>().IsLocked; });
 
     Store<Openable>(*world, record.Openables, [](ecs::Entity entity) { return entity.Get<Openable>().IsOpened; });
 
@@ -75,7 +77,9 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
 void SaveAndLoadProgressSystem::LoadProgress() {
     const SaveData& record = *saveData;
 
-    // LATER LockedByNarrative
+    Restore<LockedByNarrative>(*world, record.LockedByNarrative, [](ecs::Entity entity, const auto& saved) {
+        entity.Get<LockedByNarrative>().IsLocked = saved.IsLocked;
+    });
 
     Restore<Openable>(*world, record.Openables,
                       [](ecs::Entity entity, const auto& saved) { RequestActivity(entity, saved.IsOpened); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -7,6 +8,11 @@
 #include "game/game.h"
 
 namespace game {
+
+template <class List>
+bool Contains(const List& list, const typename List::value_type& value) {
+    return std::ranges::find(list, value) != list.end();
+}
 
 template <class List>
 void SwapElements(List& list, size_t indexFrom, size_t indexTo) {

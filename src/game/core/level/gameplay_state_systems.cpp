@@ -15,6 +15,9 @@
 #include "game/gameplay/visuals/visual_appearable.h"
 #include "game/gameplay/visuals/visual_equipment.h"
 #include "game/gameplay/visuals/visual_replacement.h"
+#include "game/narrative/locks.h"
+#include "game/narrative/narrative_system.h"
+#include "game/narrative/pointers.h"
 #include "game/save/save_systems.h"
 #include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
@@ -112,7 +115,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<TransformMovementSystem>();
 
-    // LATER systems.Add<NarrativeSystem>();
+    systems.Add<NarrativeSystem>();
 
     // LATER systems.Add<X2ProfitSystem>();
 
@@ -130,7 +133,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<AnalyticsSystem>();
 
-    // LATER systems.Add<NavigationSystem>();
+    systems.Add<NavigationSystem>();
 
     // LATER systems.Add<HintsSystem>();
 
@@ -200,7 +203,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<MusicAndAmbientSystem>();
 
-    // LATER systems.Add<LockedByNarrativeSystem>();
+    systems.Add<LockedByNarrativeSystem>();
 
     systems.Add<TemporaryBlockedSystem>();
 

@@ -1,0 +1,102 @@
+#include "game/narrative/tutorials/ui_tutorial.h"
+
+#include "engine/scene/component_type.h"
+#include "game/data/config/economics_data.h"
+#include "game/data/config/upgrades_data.h"
+#include "game/data/runtime_data.h"
+#include "game/data/static_data.h"
+#include "game/narrative/story_context.h"
+#include "game/ui/framework/hud_service.h"
+#include "game/ui/tutorial/tutorial_finger_hud_element.h"
+
+namespace game {
+namespace {
+
+/// Points at the buy button of an upgrade.
+class BuyUpgradeTutorial final : public UiTutorial {
+public:
+    game::UpgradeType UpgradeType = game::UpgradeType::None;
+    FIELDS_WITH_BASE(UiTutorial, UpgradeType)
+
+    // LATER story: upgrade cell
+};
+REGISTER_COMPONENT(BuyUpgradeTutorial);
+
+/// Points at an item of the equipment panel.
+class SelectEquipItemTutorial final : public UiTutorial {
+    // LATER story: equipment item
+};
+REGISTER_COMPONENT(SelectEquipItemTutorial);
+
+/// Also ends when the next level can no longer be afforded.
+class OpenLevelsMapTutorial final : public UiTutorial {
+public:
+    bool IsTutorialComplete(const StoryContext& story) const override {
+        return UiTutorial::IsTutorialComplete(story) || !story.RuntimeData.CanUnlockNextLevel;
+    }
+};
+REGISTER_COMPONENT(OpenLevelsMapTutorial);
+
+/// Also ends when the next prestige can no longer be afforded.
+class OpenPrestigeTutorial final : public UiTutorial {
+public:
+    bool IsTutorialComplete(const StoryContext& story) const override {
+        const RuntimeData& live = story.RuntimeData;
+        const bool isBySpending = story.StaticData.Economics().IsPrestigeUsingSpentCurrency;
+        const LargeNumber funds = isBySpending ? live.SoftCurrencySpentOnUpgrades : live.SoftCurrency();
+        const UpgradePrice price = story.StaticData.Upgrades().PrestigeUpgradeData.GetPrice(live.PrestigeLevel + 1);
+        return UiTutorial::IsTutorialComplete(story) || funds < price.Amount;
+    }
+};
+REGISTER_COMPONENT(OpenPrestigeTutorial);
+
+}  // namespace
+
+REGISTER_COMPONENT(UiTutorial);
+
+void UiTutorial::Init(const StoryContext& story) {
+    isTutorialComplete = false;
+    if (Button* button = FindButton(story)) SetButton(*button);
+}
+
+void UiTutorial::Release(const StoryContext& story) {
+    Complete();
+    story.Hud.GetHudElement<TutorialFingerHudElement>(HudElementType::TutorialFinger)->TutorialComplete();
+}
+
+bool UiTutorial::CanBeFollowed(const StoryContext& story) const {
+    if (!IsLockTouches) return true;
+    const Button* button = story.Progress().ActiveTutorial == this ? targetButton.Get() : FindButton(story);
+    return button && button->IsRunning() && button->IsInteractable();
+}
+
+Button* UiTutorial::FindButton(const StoryContext& story) const {
+    const auto listed = story.TutorialButtons.find(buttonId);
+    return listed == story.TutorialButtons.end() ? FindUnlistedButton(story) : listed->second->Button.Get();
+}
+
+void UiTutorial::SetButton(Button& button) {
+    if (HasOverlay()) {
+        canvas = button.Object().AddComponent<Canvas>();
+        const auto raise = [this] {
+            canvas->SetOverrideSorting(true);
+            canvas->SetSorting(SortingLayer::UI, LiftedSortingOrder);
+        };
+        lift = DelayedCall(canvas, LiftDelay, raise, TweenClock::Unscaled);
+        graphicRaycaster = button.Object().AddComponent<GraphicRaycaster>();
+    }
+    targetButton = button;
+    click = button.Clicked.Connect([this] { OnButtonClick(); });
+    TargetTransform = button.GetTransform();
+}
+
+void UiTutorial::Complete() {
+    lift.Kill();
+    if (graphicRaycaster) graphicRaycaster->Object().RemoveComponent(*graphicRaycaster);
+    if (canvas) canvas->Object().RemoveComponent(*canvas);
+    graphicRaycaster = nullptr;
+    canvas = nullptr;
+    click.Disconnect();
+}
+
+}  // namespace game
