@@ -10,9 +10,11 @@
 #include "game/data/static_data.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_systems.h"
+#include "game/screens/effects/ui_collect_currency_service.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/services/remote_config/remote_configs_service.h"
 #include "game/ui/framework/hud_service.h"
@@ -97,7 +99,7 @@ void GameplayEcsController::InitServicesAndUi() {
 
     // LATER ShopService Init
 
-    // LATER UpgradesShopService Init
+    Service<UpgradesShopService>::Get().Init(data.StaticData(), data.RuntimeData(), data.SaveData());
 
     Service<EquipmentService>::Get().Init(level.StaticData, level.RuntimeData, level.SaveData, *world,
                                           entitySceneObjectFactory);
@@ -113,7 +115,7 @@ void GameplayEcsController::InitServicesAndUi() {
     ui.DisableAllScreens();
     hud.InitHudElements(level);
 
-    // LATER UiCollectCurrencyService Init
+    Service<UiCollectCurrencyService>::Get().Init(data.StaticData(), hud);
 }
 
 void GameplayEcsController::Update() {

@@ -21,6 +21,9 @@
 #include "game/save/save_systems.h"
 #include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
+#include "game/ui/flow/delayed_execution.h"
+#include "game/ui/flow/hints.h"
+#include "game/ui/flow/ui_flow_system.h"
 
 namespace game {
 
@@ -39,7 +42,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<GoToLevelRequest>();
 
-    // LATER systems.Add<DelayedExecutionSystem>();
+    systems.Add<DelayedExecutionSystem>();
 
     // LATER systems.Add<StartCurrencySystem>();
 
@@ -129,13 +132,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<PiggyBankBuildingWorldUiSystem>();
 
-    // LATER systems.Add<UiFlowSystem>();
+    systems.Add<UiFlowSystem>();
 
     systems.Add<AnalyticsSystem>();
 
     systems.Add<NavigationSystem>();
 
-    // LATER systems.Add<HintsSystem>();
+    systems.Add<HintsSystem>();
 
     // LATER systems.Add<MiniAnnouncerSystem>();
 

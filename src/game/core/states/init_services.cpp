@@ -5,9 +5,11 @@
 #include "game/data/game_data_provider.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
 #include "game/save/save_data_service.h"
+#include "game/screens/effects/ui_collect_currency_service.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/services/localization/localization_service.h"
 #include "game/services/rate_us/rate_us_service.h"
@@ -48,7 +50,7 @@ void InitServices::Execute() {
 
     FindAndInit<LocalizationService>();
 
-    // LATER Find<UiCollectCurrencyService>();
+    Find<UiCollectCurrencyService>();
 
     // LATER FindAndInit<NotificationService>(settings);
 
@@ -62,7 +64,7 @@ void InitServices::Execute() {
 
     // LATER Find<ShopService>();
 
-    // LATER Make<UpgradesShopService>();
+    Make<UpgradesShopService>();
 
     Make<EquipmentService>();
 

@@ -133,6 +133,12 @@ GameObject* EquipmentService::GetEquipmentObject(EquipmentType equipmentType) co
     return nullptr;
 }
 
+void EquipmentService::ReturnEquipmentObject(GameObject& object) const {
+    auto& pooled = object.RequireComponent<EcsEntitySceneObject>();
+    if (!pooled.Entity) return object.Destroy();
+    factory->Recycle(pooled);
+}
+
 GameObject* EquipmentService::ProduceModel(EquipmentId equipmentId) const {
     if (equipmentId == EquipmentId::None) return nullptr;
     const TemplateId templateId = GetEquipmentVisual(equipmentId).TemplateId;

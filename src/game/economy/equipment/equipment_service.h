@@ -48,6 +48,8 @@ public:
     const EquipmentCharacteristicsValue& GetEquipmentCharacteristics(int inventoryId) const;
     /// Produces the model of what is worn in a slot of that type. Null when there is nothing to show.
     GameObject* GetEquipmentObject(EquipmentType equipmentType) const;
+    /// Puts such an object back in its pool, or destroys it when its level has gone.
+    void ReturnEquipmentObject(GameObject& object) const;
 
     void SelectedEquipItem(int itemId);
     /// Wears the selected item: in a free slot of its type, or else in place of the item in the first.

@@ -3,6 +3,7 @@
 #include "engine/base/large_number.h"
 #include "engine/ecs/system.h"
 #include "game/data/fwd.h"
+#include "game/game.h"
 
 namespace game {
 
