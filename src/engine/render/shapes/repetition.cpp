@@ -24,9 +24,13 @@ std::vector<Vector3> RandomPlaces(const Scatter& scatter, RandomStream& random) 
     constexpr int TriesPerCopy = 20;
     std::vector<Vector3> places;
     for (int tries = 0; std::ssize(places) < scatter.count && tries / TriesPerCopy < scatter.count; ++tries) {
-        const Vector3 place = RandomPlace(scatter, random);
+        const Vector3 place = RandomPlace(scatter, random) + Vector3(scatter.center.x, 0, scatter.center.y);
+        const auto covers = [&](Vector3 circle) {
+            return std::hypot(place.x - circle.x, place.z - circle.y) < circle.z;
+        };
         const auto isTooNear = [&](Vector3 other) { return glm::distance(place, other) < scatter.spacing; };
-        if (std::ranges::none_of(places, isTooNear)) places.push_back(place);
+        if (std::ranges::none_of(scatter.avoid, covers) && std::ranges::none_of(places, isTooNear))
+            places.push_back(place);
     }
     return places;
 }

@@ -26,16 +26,20 @@ struct Repeat {
 struct Scatter {
     int count = 10;
     int seed = 1;
-    /// Their distance from the origin, unless `area` gives the size of a rectangle.
+    /// Their distance from the centre, unless `area` gives the size of a rectangle.
     Spread radius{0, 10};
     std::optional<Vector2> area;
+    /// The middle of the ring or the rectangle, as x and z.
+    Vector2 center;
+    /// Circles that stay empty, each as x, z and radius.
+    std::vector<Vector3> avoid;
     /// The least distance between two. A copy that finds no room is left out.
     float spacing = 0;
     Spread scale{1, 1};
     /// Each copy is multiplied by one of these.
     std::vector<Color> colors;
 
-    FIELDS(count, seed, radius, area, spacing, scale, colors)
+    FIELDS(count, seed, radius, area, center, avoid, spacing, scale, colors)
     MeshData Apply(const MeshData& shape) const;
 };
 
