@@ -28,6 +28,9 @@ public:
     Rigidbody* AttachedRigidbody() const;
     Volume WorldVolume() const;
 
+    /// For the game to remember what the collider stands for. Physics does not read it.
+    Ref<Component> Tag;
+
     FIELDS(isTrigger, center, layer, material)
 
 protected:

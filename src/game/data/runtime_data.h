@@ -40,6 +40,12 @@ public:
     void SetHardCurrency(LargeNumber value) { ChangeCurrencyValue(CurrencyType::Hard, value); }
     void SetTicketsCurrency(LargeNumber value) { ChangeCurrencyValue(CurrencyType::Tickets, value); }
 
+    /// What an upgrade's table gives at the level that the player has.
+    template <class Table>
+    const auto& ValueOf(const Table& table) const {
+        return table.Item(UpgradeLevels.at(table.UpgradeType()));
+    }
+
     /// Raised after every write of a balance, even one that leaves it as it was.
     Signal<CurrencyType> OnCurrencyUpdate;
 

@@ -5,10 +5,22 @@
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
+#include "game/economy/profit/profit_calculation_system.h"
+#include "game/economy/profit/profit_mini_announcers_system.h"
 #include "game/gameplay/abilities/abilities_cooldown_system.h"
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/gameplay/animation/baked_animatable.h"
+#include "game/gameplay/camera/camera_transform.h"
+#include "game/gameplay/floating_text/mini_announcer.h"
+#include "game/gameplay/hole/apply_holes_upgrades_system.h"
+#include "game/gameplay/hole/hole_system.h"
+#include "game/gameplay/input/highlightable.h"
+#include "game/gameplay/input/player_input_system.h"
+#include "game/gameplay/mobs/apply_mobs_upgrades_system.h"
+#include "game/gameplay/mobs/mob_animation.h"
+#include "game/gameplay/mobs/mob_check_collisions_system.h"
+#include "game/gameplay/mobs/mob_flow_system.h"
 #include "game/gameplay/movement/agent_movement.h"
 #include "game/gameplay/movement/linear_movement.h"
 #include "game/gameplay/movement/movement.h"
@@ -34,7 +46,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<RegisterEntitySceneObjectsOnSceneSystem>();
 
-    // LATER systems.Add<PlayerInputSystem>();
+    systems.Add<PlayerInputSystem>();
 
     systems.Add<SaveAndLoadProgressSystem>();
 
@@ -54,13 +66,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<AutoTapSystem>();
 
-    // LATER systems.Add<CameraApplyTransformSystem>();
+    systems.Add<CameraApplyTransformSystem>();
 
-    // LATER systems.Add<CameraTransformSystem>();
+    systems.Add<CameraTransformSystem>();
 
-    // LATER systems.Add<ApplyHolesUpgradesSystem>();
+    systems.Add<ApplyHolesUpgradesSystem>();
 
-    // LATER systems.Add<ApplyMobsUpgradesSystem>();
+    systems.Add<ApplyMobsUpgradesSystem>();
 
     // LATER systems.Add<ApplyBigMobsUpgradesSystem>();
 
@@ -82,17 +94,17 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<TornadoFlowSystem>();
 
-    // LATER systems.Add<HoleSystem>();
+    systems.Add<HoleSystem>();
 
     // LATER systems.Add<BigMobFlowSystem>();
 
-    // LATER systems.Add<MobFlowSystem>();
+    systems.Add<MobFlowSystem>();
 
-    // LATER systems.Add<FallableSystem>();
+    systems.Add<FallableSystem>();
 
-    // LATER systems.Add<HighlightableSystem>();
+    systems.Add<HighlightableSystem>();
 
-    // LATER systems.Add<DyingSystem>();
+    systems.Add<DyingSystem>();
 
     // LATER systems.OneFrame<InteractionStartedEvent>();
 
@@ -124,11 +136,11 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<OfflineRewardSystem>();
 
-    // LATER systems.Add<ProfitCalculationSystem>();
+    systems.Add<ProfitCalculationSystem>();
 
-    // LATER systems.Add<ProfitMiniAnnouncersSystem>();
+    systems.Add<ProfitMiniAnnouncersSystem>();
 
-    // LATER systems.OneFrame<CreateProfitMiniAnnouncerRequest>();
+    systems.OneFrame<CreateProfitMiniAnnouncerRequest>();
 
     // LATER systems.Add<PiggyBankBuildingWorldUiSystem>();
 
@@ -140,13 +152,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<HintsSystem>();
 
-    // LATER systems.Add<MiniAnnouncerSystem>();
+    systems.Add<MiniAnnouncerSystem>();
 
-    // LATER systems.OneFrame<CreateMiniAnnouncerRequest>();
+    systems.OneFrame<CreateMiniAnnouncerRequest>();
 
-    // LATER systems.Add<CashMiniAnnouncerSystem>();
+    systems.Add<CashMiniAnnouncerSystem>();
 
-    // LATER systems.OneFrame<CashMiniAnnouncerCreateRequest>();
+    systems.OneFrame<CashMiniAnnouncerCreateRequest>();
 
     systems.Add<VisualReplacementSystem>();
 
@@ -154,7 +166,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<AnimationWithOffsetSystem>();
 
-    // LATER systems.Add<MobAnimationSystem>();
+    systems.Add<MobAnimationSystem>();
 
     // LATER systems.Add<BigMobAnimationSystem>();
 
@@ -172,15 +184,15 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<GlowEffectSystem>();
 
-    // LATER systems.OneFrame<PushMobRequest>();
+    systems.OneFrame<PushMobRequest>();
 
     // LATER systems.OneFrame<ChangeHeroSkinEvent>();
 
     // LATER systems.OneFrame<RecievedPurchaseCompleteEvent>();
 
-    // LATER systems.OneFrame<StartFall>();
+    systems.OneFrame<StartFall>();
 
-    // LATER systems.OneFrame<TapEvent>();
+    systems.OneFrame<TapEvent>();
 
     systems.Add<LifetimeSystem>();
 
@@ -232,7 +244,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 void GameplayStateSystems::FillFixedUpdateSystems(ecs::SystemList& systems) {
     systems.Add<LinearXZVelocitySystem>();
 
-    // LATER systems.Add<MobCheckCollisionsSystem>();
+    systems.Add<MobCheckCollisionsSystem>();
 
     systems.Add<RigidbodyMovementSystem>();
 }

@@ -46,6 +46,12 @@ float UpgradeData::GetProgressAmount(int currentLevel) const {
 }
 
 template <class T>
+LargeNumber ValueUpgradeData<T>::GetTotalPrice(int level) const {
+    const int levelsPastTheEnd = std::max(0, level - (GetLevelsCount() - 1));
+    return Record(level).TotalPrice + Record(level).Price * levelsPastTheEnd;
+}
+
+template <class T>
 void ValueUpgradeData<T>::LoadTable(const Content& from) {
     int levelsCount = 0;
     Series prices;
@@ -63,8 +69,11 @@ void ValueUpgradeData<T>::LoadTable(const Content& from) {
     for (const int length : upgradeRange) RequirePositive(from, "upgradeRange", length);
 
     upgradeRecords.resize(levelsCount);
+    LargeNumber totalPrice;
     for (int level = 0; UpgradeRecord<T> & record : upgradeRecords) {
         record.Price = Tidy(prices.At(level));
+        totalPrice += record.Price;
+        record.TotalPrice = totalPrice;
         record.Reward = Tidy(rewards.At(level));
         from["Price"].Require(record.Price >= 0, "no price below 0");
         LoadValue(from["Value"], level++, record.Value);

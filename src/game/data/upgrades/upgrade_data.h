@@ -31,6 +31,8 @@ public:
 
     virtual game::UpgradeType UpgradeType() const = 0;
     virtual UpgradePrice GetPrice(int level) const = 0;
+    /// The sum of the prices from level 0 through that level.
+    virtual LargeNumber GetTotalPrice(int level) const = 0;
     /// The gems for reaching that level.
     virtual LargeNumber GetReward(int level) const = 0;
     virtual int GetLevelsCount() const = 0;
@@ -56,6 +58,7 @@ protected:
 template <class T>
 struct UpgradeRecord {
     LargeNumber Price;
+    LargeNumber TotalPrice;
     LargeNumber Reward;
     T Value{};
 };
@@ -68,6 +71,7 @@ public:
     const T& Item(int level) const { return Record(level).Value; }
 
     UpgradePrice GetPrice(int level) const final { return {CurrencyType, Record(level).Price}; }
+    LargeNumber GetTotalPrice(int level) const final;
     LargeNumber GetReward(int level) const final { return Record(level).Reward; }
     int GetLevelsCount() const final { return static_cast<int>(upgradeRecords.size()); }
 

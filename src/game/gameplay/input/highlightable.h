@@ -34,7 +34,7 @@ public:
     void Run() override;
 
 private:
-    static void Flash(ecs::Entity entity, Highlightable& highlightable);
+    static void Flash(ecs::Entity entity, Highlightable& flash);
 
     ecs::Filter<With<Highlightable, Highlighted>> touched;
     ecs::Filter<With<Highlightable, DestroyRequest>> leaving;
