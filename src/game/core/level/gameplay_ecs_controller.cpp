@@ -15,6 +15,7 @@
 #include "game/save/player_settings_service.h"
 #include "game/save/save_systems.h"
 #include "game/screens/effects/ui_collect_currency_service.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/services/remote_config/remote_configs_service.h"
 #include "game/ui/framework/hud_service.h"
@@ -25,7 +26,6 @@
 namespace game {
 
 // Systems reach these by injection, which needs no more than their names.
-class AdsService;
 class AmbientService;
 class MusicService;
 class ShopService;
@@ -95,7 +95,7 @@ void GameplayEcsController::InitServicesAndUi() {
 
     ui.EnableAllScreens();
 
-    // LATER AdsService Init
+    Service<AdsService>::Get().Init();
 
     // LATER ShopService Init
 
@@ -146,7 +146,7 @@ void GameplayEcsController::OnDisable() {
 
     Service<WorldSpaceUiService>::Get().Shutdown();
 
-    // LATER AdsService Shutdown
+    Service<AdsService>::Get().Shutdown();
 
     Service<HudService>::Get().ShutdownHudElements();
     Service<UiService>::Get().SetWorld(nullptr);

@@ -31,6 +31,7 @@
 #include "game/narrative/narrative_system.h"
 #include "game/narrative/pointers.h"
 #include "game/save/save_systems.h"
+#include "game/services/ads/ads_systems.h"
 #include "game/services/analytics/analytics_system.h"
 #include "game/services/audio/sound_requests.h"
 #include "game/ui/flow/delayed_execution.h"
@@ -232,9 +233,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<ChangeGameplayStateRequest>();
 
-    // LATER systems.Add<AdsContainerSystem>();
+    systems.Add<AdsContainerSystem>();
 
-    // LATER systems.OneFrame<ReceivedRewardedAdsEvent>();
+    systems.OneFrame<ReceivedRewardedAdsEvent>();
 
     // LATER systems.Add<NoInternetSystem>();
 

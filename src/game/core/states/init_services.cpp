@@ -10,6 +10,8 @@
 #include "game/save/player_settings_service.h"
 #include "game/save/save_data_service.h"
 #include "game/screens/effects/ui_collect_currency_service.h"
+#include "game/services/ads/ads_service.h"
+#include "game/services/ads/hollaby_ads_mediator_service.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/services/localization/localization_service.h"
 #include "game/services/rate_us/rate_us_service.h"
@@ -39,7 +41,8 @@ void FindAndInit(auto&... arguments) {
 void InitServices::Execute() {
     Find<RoutineService>();
 
-    // LATER Find<HollabyAdsMediatorService, IAdsMediatorService>(); Find<AdsService>();
+    Find<HollabyAdsMediatorService, IAdsMediatorService>();
+    Find<AdsService>();
 
     FindAndInit<RemoteConfigsService>();
     FindAndInit<GameAnalyticsService>();
