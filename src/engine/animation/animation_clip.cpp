@@ -49,6 +49,7 @@ void Load(const Content& from, AnimationClipEvent& event) {
 
 void Load(const Content& from, AnimationClip& clip) {
     FieldReader reader(from);
+    reader("clip", clip.Name);
     reader("loop", clip.IsLooped);
     reader("speed", clip.Speed);
     reader("nextFade", clip.NextFade);

@@ -22,8 +22,8 @@ size_t ChannelOf(const AnimationTrack& track, std::vector<AnimatorController::Ch
 void LoadStates(const Content& states, AnimatorController& controller) {
     for (const auto& [name, state] : states.Members()) {
         AnimationClip& clip = controller.Clips.emplace_back(state.As<AnimationClip>());
-        clip.Name = name.Text();
-        clip.Hash = NameHash(clip.Name);
+        if (clip.Name.empty()) clip.Name = name.Text();
+        clip.Hash = NameHash(name.Text());
         for (AnimationTrack& track : clip.Tracks) track.Channel = ChannelOf(track, controller.Channels);
         if (clip.SpeedParameter) controller.Parameters.emplace(*clip.SpeedParameter, 1);
         if (clip.OffsetParameter) controller.Parameters.emplace(*clip.OffsetParameter, 0);

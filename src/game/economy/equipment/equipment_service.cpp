@@ -10,6 +10,7 @@
 #include "game/data/static_data.h"
 #include "game/gameplay/visuals/visual_equipment.h"
 #include "game/save/save_data.h"
+#include "game/screens/effects/ui_preview_mob.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/ui/equipment/equipment_hud_element.h"
 #include "game/ui/framework/hud_service.h"
@@ -158,7 +159,9 @@ void EquipmentService::EquipItem() {
     Wear(inventoryId, *item);
     if (IsDisplayedOnMobs(item->Type)) {
         world->Post(ChangeVisualEquipmentRequest{item->Type, item->Id});
-        // LATER equipment: preview Equip
+        if (UiPreviewMob* preview = Panel().PreviewMob()) {
+            if (GameObject* model = ProduceModel(item->Id)) preview->Equip(item->Type, *model);
+        }
     }
     Panel().UpdateSlots();
     Service<GameAnalyticsService>::Get().SendEvent(AnalyticKeys::EquipItem,
@@ -191,7 +194,7 @@ void EquipmentService::UnequipItem(int inventoryId) {
     slot->EquipmentId = NoItem;
     if (IsDisplayedOnMobs(item->Type)) {
         world->Post(ChangeVisualEquipmentRequest{item->Type, EquipmentId::None});
-        // LATER equipment: preview Unequip
+        if (UiPreviewMob* preview = Panel().PreviewMob()) preview->Unequip(item->Type);
     }
     Panel().UpdateSlots();
 }

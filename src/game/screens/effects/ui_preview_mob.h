@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "game/data/ids/equipment_ids.h"
+#include "game/gameplay/visuals/visual_equipment.h"
 #include "game/screens/effects/ui_preview.h"
 
 namespace game {
@@ -12,13 +12,6 @@ namespace game {
 /// The mob in the equipment panel, which wears what is equipped: at most one item of each type.
 class UiPreviewMob final : public UiPreviewObject {
 public:
-    /// Where the items of one type are worn.
-    struct VisualEquipmentSlotData {
-        EquipmentType EquipmentSlot = EquipmentType::None;
-        Ref<GameObject> SlotParent;
-        FIELDS(EquipmentSlot, SlotParent)
-    };
-
     /// The item comes from the equipment service, and goes back to it when it is taken off.
     void Equip(EquipmentType type, GameObject& item);
     void Unequip(EquipmentType type);

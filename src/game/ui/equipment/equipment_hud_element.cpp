@@ -7,7 +7,9 @@
 #include "game/data/service.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/save/save_data.h"
+#include "game/screens/effects/ui_preview_mob.h"
 #include "game/ui/common/warning_pointer.h"
+#include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/equipment/characteristic_texts.h"
 #include "game/ui/framework/hud_service.h"
 
@@ -18,7 +20,10 @@ REGISTER_COMPONENT(EquipmentHudElement);
 void EquipmentHudElement::Init(const LevelContext& level) {
     HudElement::Init(level);
     equipmentService = &Service<EquipmentService>::Get();
-    // LATER equipment: close button
+    OnClick(closeButton, [this] {
+        auto* controlPanel = HudService->GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel);
+        controlPanel->HideHudElement(HudElementType::Equipment);
+    });
     AddMissingCards(false);
     PairSlotViews();
     UpdateSlots();
@@ -52,7 +57,7 @@ EquipmentItemView* EquipmentHudElement::TryGetEquipmentItem() const {
 }
 
 UiPreviewMob* EquipmentHudElement::PreviewMob() const {
-    return nullptr;  // LATER equipment: preview
+    return dynamic_cast<UiPreviewMob*>(uiPreview->UiPreviewObject());
 }
 
 EquipmentItemView* EquipmentHudElement::CreateCard(int inventoryId, bool isSelected) const {

@@ -30,7 +30,7 @@ public:
     /// Null while the panel is hidden.
     UiPreviewMob* PreviewMob() const;
 
-    FIELDS(closeButton, contentView, equipmentSlotsView, itemViewTemplate, infoLabel, warningPointerTemplate)
+    FIELDS(closeButton, contentView, equipmentSlotsView, itemViewTemplate, infoLabel, uiPreview, warningPointerTemplate)
 
 private:
     /// Null for an item that the catalogue lacks.
@@ -44,6 +44,7 @@ private:
     std::vector<Ref<EquipmentSlotView>> equipmentSlotsView;
     Template itemViewTemplate;
     Ref<Label> infoLabel;
+    Ref<UiPreview> uiPreview;
     Template warningPointerTemplate;
 
     EquipmentService* equipmentService = nullptr;
