@@ -79,6 +79,14 @@ TEST_F(MeshTest, ScatterKeepsToItsRingAndItsSpacing) {
     }
 }
 
+TEST_F(MeshTest, ScatterGathersRoundItsCentreAndLeavesClearingsEmpty) {
+    const auto casters =
+        Compose("{box: {}, shadow: true, scatter: {count: 50, radius: [0, 4], center: [10, 20], avoid: [[10, 20, 3]]}}")
+            .ShadowCasters;
+    EXPECT_EQ(casters.size(), 50u);
+    for (const ShadowCaster& caster : casters) EXPECT_NEAR(glm::distance(caster.Center, {10, 0, 20}), 3.5f, 0.501f);
+}
+
 TEST_F(MeshTest, BadShapesAreRefusedWithTheirLine) {
     WriteResource("Loop", "mesh: Loop");
     const std::pair<std::string, std::string> cases[] = {
