@@ -36,7 +36,7 @@ int MobFlowSystem::PrepareFirstCrowd() {
     }
     if (runtimeData->MobsCount != 0) return runtimeData->MobsCount;
 
-    // LATER hud: hudService->HideHudElement(HudElementType::ControlPanel, true);
+    hudService->HideHudElement(HudElementType::ControlPanel, true);
     int& leftToPush = saveData->CurrentMobsInitialCount;
     // Anything but what is left of a first crowd can only come from a damaged file.
     const int wholeCrowd = staticData->Upgrades().MobsInitialCount;

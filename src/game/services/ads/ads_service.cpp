@@ -11,6 +11,7 @@
 #include "game/services/ads/ads_mediator_service.h"
 #include "game/services/ads/banner_layout.h"
 #include "game/services/remote_config/remote_configs_service.h"
+#include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
 
@@ -65,10 +66,10 @@ bool AdsService::IsBlockingQuestCompleted() const {
 
 bool AdsService::CanShowInterstitial() const {
     const RuntimeData& runtimeData = gameDataProvider->RuntimeData();
-    // LATER hud: and the control panel has no open item
     return runtimeData.GameplayState == GameplayState::MainGameplay &&
            !gameDataProvider->SaveData().NarrativeProgress.ActiveTutorial &&
-           runtimeData.AbilityInProgress == AbilityType::None && uiService->CurrentScreenType() == UiScreenType::None;
+           runtimeData.AbilityInProgress == AbilityType::None && uiService->CurrentScreenType() == UiScreenType::None &&
+           !ControlPanelHudElement::Of(*hudService).CurrentControlPanelItem();
 }
 
 void AdsService::RestartCountdown() {
