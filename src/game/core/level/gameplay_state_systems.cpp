@@ -11,12 +11,15 @@
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/gameplay/animation/baked_animatable.h"
+#include "game/gameplay/big_mobs/big_mob_animation.h"
+#include "game/gameplay/big_mobs/big_mob_systems.h"
 #include "game/gameplay/camera/camera_transform.h"
 #include "game/gameplay/floating_text/mini_announcer.h"
 #include "game/gameplay/hole/apply_holes_upgrades_system.h"
 #include "game/gameplay/hole/hole_system.h"
 #include "game/gameplay/input/highlightable.h"
 #include "game/gameplay/input/player_input_system.h"
+#include "game/gameplay/meteors/meteor_rain.h"
 #include "game/gameplay/mobs/apply_mobs_upgrades_system.h"
 #include "game/gameplay/mobs/mob_animation.h"
 #include "game/gameplay/mobs/mob_check_collisions_system.h"
@@ -24,6 +27,8 @@
 #include "game/gameplay/movement/agent_movement.h"
 #include "game/gameplay/movement/linear_movement.h"
 #include "game/gameplay/movement/movement.h"
+#include "game/gameplay/tentacles/tentacles.h"
+#include "game/gameplay/tornado/tornado_systems.h"
 #include "game/gameplay/visuals/visual_appearable.h"
 #include "game/gameplay/visuals/visual_equipment.h"
 #include "game/gameplay/visuals/visual_replacement.h"
@@ -75,13 +80,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<ApplyMobsUpgradesSystem>();
 
-    // LATER systems.Add<ApplyBigMobsUpgradesSystem>();
+    systems.Add<ApplyBigMobsUpgradesSystem>();
 
-    // LATER systems.Add<ApplyTornadoUpgradesSystem>();
+    systems.Add<ApplyTornadoUpgradesSystem>();
 
-    // LATER systems.Add<ApplyTentaclesUpgradesSystem>();
+    systems.Add<ApplyTentaclesUpgradesSystem>();
 
-    // LATER systems.Add<ApplyMeteorRainUpgradesSystem>();
+    systems.Add<ApplyMeteorRainUpgradesSystem>();
 
     systems.Add<AbilitiesCooldownSystem>();
 
@@ -89,15 +94,15 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<BaseBuildingSystem>();
 
-    // LATER systems.Add<TentaclesFlowSystem>();
+    systems.Add<TentaclesFlowSystem>();
 
-    // LATER systems.Add<MeteorRainsFlowSystem>();
+    systems.Add<MeteorRainsFlowSystem>();
 
-    // LATER systems.Add<TornadoFlowSystem>();
+    systems.Add<TornadoFlowSystem>();
 
     systems.Add<HoleSystem>();
 
-    // LATER systems.Add<BigMobFlowSystem>();
+    systems.Add<BigMobFlowSystem>();
 
     systems.Add<MobFlowSystem>();
 
@@ -169,7 +174,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<MobAnimationSystem>();
 
-    // LATER systems.Add<BigMobAnimationSystem>();
+    systems.Add<BigMobAnimationSystem>();
 
     systems.Add<ChangeAnimationSystem>();
 

@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float NoTimeLeft = 0.0001f;
-
-}  // namespace
-
 void AbilitiesCooldownSystem::PreInit() {
     runtimeData->MainAbilitiesOwnerEntity = world->Post<AbilitiesOwner>();
     for (const AbilityType type : EnumValues<AbilityType>()) {

@@ -1,8 +1,7 @@
 #include "game/gameplay/abilities/ability.h"
 
-#include <algorithm>
-
 #include "engine/ecs/world.h"
+#include "game/bridge/helpers/collections.h"
 #include "game/data/runtime_data.h"
 #include "game/save/save_data.h"
 
@@ -13,7 +12,7 @@ Ability& AbilityOf(const RuntimeData& runtimeData, AbilityType type) {
 }
 
 bool HasEverFired(const SaveData& saveData, AbilityType type) {
-    return std::ranges::count(saveData.AppliedEverAbilities, type) > 0;
+    return Contains(saveData.AppliedEverAbilities, type);
 }
 
 }  // namespace game

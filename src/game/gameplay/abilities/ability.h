@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// A cooldown this short has run out.
+inline constexpr float NoTimeLeft = 0.0001f;
+
 /// Where one ability stands in its cycle. Times are in seconds.
 struct Ability {
     /// 0 while the ability is closed.

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class EcsEntitySceneObjectFactory;
+
 /// Plays one ability. All but the big mobs are timed: they take turns, by holding RuntimeData::AbilityInProgress.
 class AbilityFlowSystem : public ecs::RunSystem {
 protected:
@@ -20,6 +22,7 @@ protected:
     void EndTurn();
 
     ecs::Inject<ecs::World> world;
+    ecs::Inject<EcsEntitySceneObjectFactory> factory;
     ecs::Inject<const StaticData> staticData;
     ecs::Inject<RuntimeData> runtimeData;
 

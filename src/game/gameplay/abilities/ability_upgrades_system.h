@@ -26,11 +26,6 @@ protected:
 
     const UpgradesData& Upgrades() const;
     int LevelOf(UpgradeType type) const;
-    /// At the level that the player has.
-    template <class T>
-    const T& ValueOf(const ValueUpgradeData<T>& table) const {
-        return table.Item(LevelOf(table.UpgradeType()));
-    }
 
     ecs::Inject<RuntimeData> runtimeData;
 

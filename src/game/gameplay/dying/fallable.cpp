@@ -21,13 +21,6 @@ constexpr float JumpDuration = 2;
 /// The crouch before a big mob's jump.
 constexpr float JumpDelay = 0.715f;
 
-void HandOverToTweens(Rigidbody& body) {
-    body.SetInterpolation(RigidbodyInterpolation::None);
-    body.SetConstraints(RigidbodyConstraints::None);
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
-}
-
 /// The entity owns the fall, so that it cannot go on moving an object that has been recycled.
 Sequence StartFalling(ecs::Entity entity, DeathCause cause) {
     Dying& dying = StartDying(entity, cause);
@@ -51,6 +44,13 @@ class FallableProvider final : public EcsComponentWithRigidbodyProvider<Fallable
 };
 REGISTER_COMPONENT(FallableProvider);
 
+void ReleaseFromPhysics(Rigidbody& body) {
+    body.SetInterpolation(RigidbodyInterpolation::None);
+    body.SetConstraints(RigidbodyConstraints::None);
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+}
+
 void FallableSystem::Run() {
     TriggerFalls();
     ProcessStartFall();
@@ -68,7 +68,7 @@ void FallableSystem::TriggerFalls() {
 void FallableSystem::ProcessStartFall() {
     const bool isWidening = runtimeData->AbilityInProgress == AbilityType::HoleWidening;
     for (auto [entity, fallable, start] : starting) {
-        HandOverToTweens(*fallable.Rigidbody);
+        ReleaseFromPhysics(*fallable.Rigidbody);
         if (start.FallType == FallType::Jump) {
             Jump(entity, fallable);
         } else if (start.FallType == FallType::Fall) {

@@ -25,6 +25,9 @@ struct StartFall {
     game::FallType FallType = game::FallType::None;
 };
 
+/// From now on the body goes only where its transform is put. A Fallable gets its own settings back in the pool.
+void ReleaseFromPhysics(Rigidbody& body);
+
 /// Takes whatever has stepped over the edge, or was told to, away from physics and plays its way down.
 class FallableSystem final : public ecs::RunSystem {
 public:

@@ -7,11 +7,11 @@ namespace game {
 void ApplyHolesUpgradesSystem::Apply() {
     ApplyHoleSize();
     // It is the size that opens the widening. The other upgrade only shortens the wait.
-    UpdateAbility(LevelOf(UpgradeType::HoleSize) > 0, ValueOf(Upgrades().HoleWideningCooldown));
+    UpdateAbility(LevelOf(UpgradeType::HoleSize) > 0, runtimeData->ValueOf(Upgrades().HoleWideningCooldown));
 }
 
 void ApplyHolesUpgradesSystem::ApplyHoleSize() {
-    runtimeData->HoleSize = ValueOf(Upgrades().HoleSize).HoleSize;
+    runtimeData->HoleSize = runtimeData->ValueOf(Upgrades().HoleSize).HoleSize;
 }
 
 }  // namespace game

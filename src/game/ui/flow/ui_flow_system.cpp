@@ -23,7 +23,7 @@ void UiFlowSystem::Init() {
         // LATER meta: hudService->ShowHudElement(HudElementType::LevelsMapButton);
     }
 
-    // LATER abilities: hudService->ShowHudElement(HudElementType::AbilitiesCooldown);
+    hudService->ShowHudElement(HudElementType::AbilitiesCooldown);
 
     // LATER meta: hudService->ShowHudElement(HudElementType::Announcers);
 }
