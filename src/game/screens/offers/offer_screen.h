@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/ui/framework/ui_screen.h"
+
+namespace game {
+
+/// A pop-up that gives something for a video or for gems. Its buttons are heard from Show to Hide.
+class OfferScreen : public UiScreenWithAnimation {
+public:
+    float Show() override;
+    float Hide() override;
+
+    FIELDS_WITH_BASE(UiScreen, closeButton)
+
+protected:
+    virtual void CloseButton_OnClick() = 0;
+
+    /// Asks for a video, or spends a ticket. A video can outlast what it was watched for, so `onAnswer` is called
+    /// only while `subject` lives, and only once.
+    void ShowRewarded(const char* placement, ecs::Entity subject, std::function<void(bool isReceived)> onAnswer);
+    /// Takes the gems, or tells the player at that button that they are short.
+    bool TrySpendGems(int price, const Button& button);
+
+    static void SendEvent(const std::string& name);
+
+private:
+    Ref<Button> closeButton;
+    ecs::Entity videoSubject;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "engine/device/preferences.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/data/service.h"
+#include "game/ui/control_panel/control_panel_hud_element.h"
+#include "game/ui/framework/hud_service.h"
+#include "game/ui/offers/offer_item_hud.h"
+
+namespace game {
+namespace {
+
+/// The starter bundle, until the device remembers that it has been bought.
+class SpecialOfferItemHud final : public OfferItemHud {
+    std::string_view ProductId() const override { return "com.quenbury.pallowmere.specialoffer"; }
+    bool IsOfferBuy() const override { return Preferences::GetInt(ProductId()) == 1; }
+};
+REGISTER_COMPONENT(SpecialOfferItemHud);
+
+/// Leads to the bank, to buy the ads off. It is not on offer.
+class NoAdsOfferItemHud final : public OfferItemHud {
+    std::string_view ProductId() const override { return "com.quenbury.pallowmere.noads"; }
+    bool IsOfferBuy() const override { return true; }
+
+    void Open() override {
+        const HudService& hud = Service<HudService>::Get();
+        hud.GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel)->ShowHudElement(HudElementType::Bank);
+    }
+};
+REGISTER_COMPONENT(NoAdsOfferItemHud);
+
+/// A day without ads, for watching some. It is not on offer.
+class NoAds24HoursOfferItemHud final : public OfferItemHud {
+public:
+    FIELDS_WITH_BASE(OfferItemHud, noAds24TimeLeftLabel, watchedAdsCountLabel)
+
+private:
+    std::string_view ProductId() const override { return "no_ads_24_hours"; }
+    bool IsOfferBuy() const override { return true; }
+
+    Ref<Label> noAds24TimeLeftLabel;
+    Ref<Label> watchedAdsCountLabel;
+};
+REGISTER_COMPONENT(NoAds24HoursOfferItemHud);
+
+}  // namespace
+}  // namespace game
