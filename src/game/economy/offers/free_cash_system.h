@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/offers/timed_offer_system.h"
-#include "game/services/ads/ads_events.h"
+#include "game/services/ads/ads_components.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 namespace game {
 
 void OfflineRewardSystem::Init() {
-    controlPanel = hudService->GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel);
+    controlPanel = ControlPanelHudElement::Of(*hudService);
     TryCreateOfflineReward();
 }
 
@@ -53,7 +53,7 @@ OfflineReward OfflineRewardSystem::PriceOf(int minutesAway) const {
 
 bool OfflineRewardSystem::IsPlayerFree() const {
     return uiService->CurrentScreenType() == UiScreenType::None &&
-           runtimeData->GameplayState == GameplayState::MainGameplay && !controlPanel->HasOpenItem() &&
+           runtimeData->GameplayState == GameplayState::MainGameplay && !controlPanel->CurrentControlPanelItem() &&
            !saveData->NarrativeProgress.ActiveTutorial;
 }
 

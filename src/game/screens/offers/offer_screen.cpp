@@ -20,11 +20,8 @@ float OfferScreen::Hide() {
     return UiScreenWithAnimation::Hide();
 }
 
-void OfferScreen::ShowRewarded(const char* placement, ecs::Entity subject, std::function<void(bool)> onAnswer) {
-    videoSubject = subject;
-    Service<AdsService>::Get().ShowRewarded(placement, [this, onAnswer = std::move(onAnswer)](bool isReceived) {
-        if (std::exchange(videoSubject, {})) onAnswer(isReceived);
-    });
+AdsService& OfferScreen::Ads() {
+    return Service<AdsService>::Get();
 }
 
 bool OfferScreen::TrySpendGems(int price, [[maybe_unused]] const Button& button) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "game/ui/framework/ui_screen.h"
 
 namespace game {
+
+class AdsService;
 
 /// A pop-up that gives something for a video or for gems. Its buttons are heard from Show to Hide.
 class OfferScreen : public UiScreenWithAnimation {
@@ -18,9 +19,7 @@ public:
 protected:
     virtual void CloseButton_OnClick() = 0;
 
-    /// Asks for a video, or spends a ticket. A video can outlast what it was watched for, so `onAnswer` is called
-    /// only while `subject` lives, and only once.
-    void ShowRewarded(const char* placement, ecs::Entity subject, std::function<void(bool isReceived)> onAnswer);
+    static AdsService& Ads();
     /// Takes the gems, or tells the player at that button that they are short.
     bool TrySpendGems(int price, const Button& button);
 
@@ -28,7 +27,6 @@ protected:
 
 private:
     Ref<Button> closeButton;
-    ecs::Entity videoSubject;
 };
 
 }  // namespace game

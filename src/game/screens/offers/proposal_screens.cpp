@@ -8,9 +8,9 @@
 #include "game/data/service.h"
 #include "game/data/static_data.h"
 #include "game/save/save_data.h"
-#include "game/services/ads/ad_placement.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/ads/ads_button.h"
-#include "game/services/ads/ads_events.h"
+#include "game/services/ads/ads_components.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/ui/common/large_number_formatting.h"
 
@@ -56,7 +56,7 @@ float FreeCashScreen::Show() {
 
 void FreeCashScreen::GetButton_OnClick() {
     SendOfferEvent(AnalyticKeys::TryGetFreeCash);
-    ShowRewarded(AdPlacement::FreeCash, OfferEntity(), AnswerTo(OfferEntity()));
+    Ads().ShowRewarded(AdPlacement::FreeCash, OfferEntity(), AnswerTo(OfferEntity()));
 }
 
 void FreeCashScreen::CloseButton_OnClick() {
@@ -78,7 +78,7 @@ float ExtraGemsScreen::Show() {
 
 void ExtraGemsScreen::GetButton_OnClick() {
     SendEvent(AnalyticKeys::TryGetExtraGems);
-    ShowRewarded(AdPlacement::ExtraGems, OfferEntity(), AnswerTo(OfferEntity()));
+    Ads().ShowRewarded(AdPlacement::ExtraGems, OfferEntity(), AnswerTo(OfferEntity()));
 }
 
 void ExtraGemsScreen::CloseButton_OnClick() {
@@ -95,7 +95,7 @@ float AutoTapScreen::Show() {
 void AutoTapScreen::AdsButton_OnClick() {
     PlaySound(SoundId::UiBrightClick);
     SendEvent(AnalyticKeys::TryGetAutoTapAds);
-    ShowRewarded(AdPlacement::OfflineReward, OfferEntity(), [this](bool isReceived) {
+    Ads().ShowRewarded(AdPlacement::OfflineReward, OfferEntity(), [this](bool isReceived) {
         if (isReceived) Claim(AnalyticKeys::AutoTapClaimAds);
     });
 }
@@ -137,7 +137,7 @@ void FlyChestScreen::GetButton_OnClick() {
     if (isFree) return Accept();
 
     const ecs::Entity chest = CurrentOffer().FlyChestEntity;
-    ShowRewarded(AdPlacement::FlyChest, chest, [this, chest](bool isReceived) {
+    Ads().ShowRewarded(AdPlacement::FlyChest, chest, [this, chest](bool isReceived) {
         // A chest that has ended lives on while it vanishes.
         if (isReceived && CurrentOffer().FlyChestEntity == chest) Accept();
     });

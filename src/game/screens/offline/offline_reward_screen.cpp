@@ -9,7 +9,7 @@
 #include "game/data/service.h"
 #include "game/data/static_data.h"
 #include "game/save/save_data.h"
-#include "game/services/ads/ad_placement.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/analytics/analytic_keys.h"
 #include "game/services/localization/localization_service.h"
 #include "game/ui/common/large_number_formatting.h"
@@ -54,7 +54,7 @@ void OfflineRewardScreen::ShowReward(const OfflineReward& reward) {
 void OfflineRewardScreen::AdsButton_OnClick() {
     PlaySound(SoundId::UiBrightClick);
     SendEvent(AnalyticKeys::GetOfflineReward);
-    ShowRewarded(AdPlacement::OfflineReward, offlineRewardsFilter.First(),
+    Ads().ShowRewarded(AdPlacement::OfflineReward, offlineRewardsFilter.First(),
                  [this](bool isReceived) { ClaimOfflineReward(isReceived); });
 }
 
@@ -77,8 +77,7 @@ void OfflineRewardScreen::CloseButton_OnClick() {
 // The reward stays, and comes up again when the bank closes.
 void OfflineRewardScreen::OfferButton_OnClick() {
     PlaySound(SoundId::UiBrightClick);
-    const HudService& hud = Service<HudService>::Get();
-    hud.GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel)->ShowHudElement(HudElementType::Bank);
+    ControlPanelHudElement::Of(Service<HudService>::Get()).ShowHudElement(HudElementType::Bank);
     Close();
 }
 

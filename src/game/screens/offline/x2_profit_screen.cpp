@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/data/config/economics_data.h"
 #include "game/data/static_data.h"
-#include "game/services/ads/ad_placement.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/analytics/analytic_keys.h"
 #include "game/ui/offers/timer_text.h"
 
@@ -50,7 +50,7 @@ void X2ProfitScreen::UpdateView(bool isImmediately) {
 void X2ProfitScreen::AdsButton_OnClick() {
     PlaySound(SoundId::UiBrightClick);
     SendEvent(AnalyticKeys::TryGetX2ProfitAds);
-    ShowRewarded(AdPlacement::OfflineReward, x2ProfitsFilter.First(), [this](bool isReceived) {
+    Ads().ShowRewarded(AdPlacement::OfflineReward, x2ProfitsFilter.First(), [this](bool isReceived) {
         if (!isReceived) return;
         SendEvent(AnalyticKeys::GetX2ProfitAds);
         AddTimeStep();

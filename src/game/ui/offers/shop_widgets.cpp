@@ -23,8 +23,7 @@ class NoAdsOfferItemHud final : public OfferItemHud {
     bool IsOfferBuy() const override { return true; }
 
     void Open() override {
-        const HudService& hud = Service<HudService>::Get();
-        hud.GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel)->ShowHudElement(HudElementType::Bank);
+        ControlPanelHudElement::Of(Service<HudService>::Get()).ShowHudElement(HudElementType::Bank);
     }
 };
 REGISTER_COMPONENT(NoAdsOfferItemHud);
