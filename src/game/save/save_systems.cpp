@@ -6,6 +6,7 @@
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
 #include "game/economy/equipment/equipment_service.h"
+#include "game/economy/offline/x2_profit.h"
 #include "game/economy/rewards/rewards_service.h"
 #include "game/narrative/locks.h"
 #include "game/save/save_content.h"
@@ -69,7 +70,7 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
 
     Store<Openable>(*world, record.Openables, [](ecs::Entity entity) { return entity.Get<Openable>().IsOpened; });
 
-    // LATER X2Profits
+    Store<X2Profit>(*world, record.X2Profits, [](ecs::Entity entity) { return entity.Get<X2Profit>().CurrentTime; });
 
     // LATER Buyables, PiggyBankBuildings
 }
@@ -84,7 +85,9 @@ void SaveAndLoadProgressSystem::LoadProgress() {
     Restore<Openable>(*world, record.Openables,
                       [](ecs::Entity entity, const auto& saved) { RequestActivity(entity, saved.IsOpened); });
 
-    // LATER X2Profits
+    Restore<X2Profit>(*world, record.X2Profits, [](ecs::Entity entity, const auto& saved) {
+        entity.Get<X2Profit>().CurrentTime = saved.CurrentTime;
+    });
 
     // LATER Buyables, PiggyBankBuildings
 }

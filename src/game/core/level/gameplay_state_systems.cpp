@@ -5,6 +5,13 @@
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
 #include "game/core/level/level_systems.h"
+#include "game/economy/offers/auto_tap_system.h"
+#include "game/economy/offers/extra_gems_system.h"
+#include "game/economy/offers/fly_chest.h"
+#include "game/economy/offers/free_cash_system.h"
+#include "game/economy/offers/free_reward_chest.h"
+#include "game/economy/offline/offline_reward.h"
+#include "game/economy/offline/x2_profit.h"
 #include "game/economy/profit/profit_calculation_system.h"
 #include "game/economy/profit/profit_mini_announcers_system.h"
 #include "game/gameplay/abilities/abilities_cooldown_system.h"
@@ -70,7 +77,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     // LATER systems.Add<PrestigeSystem>();
 
-    // LATER systems.Add<AutoTapSystem>();
+    systems.Add<AutoTapSystem>();
 
     systems.Add<CameraApplyTransformSystem>();
 
@@ -126,21 +133,21 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<MovableSystem>();
 
-    // LATER systems.Add<FreeCashSystem>();
+    systems.Add<FreeCashSystem>();
 
-    // LATER systems.Add<ExtraGemsSystem>();
+    systems.Add<ExtraGemsSystem>();
 
-    // LATER systems.Add<FreeRewardChestSystem>();
+    systems.Add<FreeRewardChestSystem>();
 
-    // LATER systems.Add<FlyChestSystem>();
+    systems.Add<FlyChestSystem>();
 
     systems.Add<TransformMovementSystem>();
 
     systems.Add<NarrativeSystem>();
 
-    // LATER systems.Add<X2ProfitSystem>();
+    systems.Add<X2ProfitSystem>();
 
-    // LATER systems.Add<OfflineRewardSystem>();
+    systems.Add<OfflineRewardSystem>();
 
     systems.Add<ProfitCalculationSystem>();
 

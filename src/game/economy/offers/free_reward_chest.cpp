@@ -9,7 +9,8 @@
 namespace game {
 
 void FreeRewardChestSystem::Init() {
-    if (saveData->PrestigeLevel != 0 || saveData->LevelIndex != GiftLevelIndex || saveData->IsFreeRewardChestGet) return;
+    if (saveData->PrestigeLevel != 0 || saveData->LevelIndex != GiftLevelIndex || saveData->IsFreeRewardChestGet)
+        return;
     world->Post(FreeRewardChest{staticData->Rewards().FirstFreeChestTime});
 }
 

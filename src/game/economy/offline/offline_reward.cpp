@@ -45,8 +45,7 @@ OfflineReward OfflineRewardSystem::PriceOf(int minutesAway) const {
     if (minutesAway < data.MinTimeValue) return {};
 
     const OfflineRewardLevelData& level = data[saveData->OfflineRewardLevel];
-    const int upgradeLevel = runtimeData->UpgradeLevels.at(UpgradeType::OfflineRewardMultiplayer);
-    const float share = level.Multiplier * staticData->Upgrades().OfflineRewardMultiplayer.Item(upgradeLevel);
+    const float share = level.Multiplier * runtimeData->ValueOf(staticData->Upgrades().OfflineRewardMultiplayer);
     const int minutes = std::min(minutesAway, level.MaxTimeValue);
     return {(saveData->LongTermAverageProfitPerSecond * share * minutes * 60).Ceiling(), minutes};
 }

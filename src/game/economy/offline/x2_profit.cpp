@@ -31,7 +31,8 @@ void X2ProfitSystem::Run() {
     const X2ProfitData& data = staticData->Economics().X2Profit;
     for (auto [entity, booster] : boosters) {
         const bool isRunning = booster.CurrentTime > 0;
-        if (isRunning) booster.CurrentTime = std::clamp(booster.CurrentTime - Time::Delta(), 0.f, data.MaxTimeInSeconds());
+        if (isRunning)
+            booster.CurrentTime = std::clamp(booster.CurrentTime - Time::Delta(), 0.f, data.MaxTimeInSeconds());
         runtimeData->X2ProfitMultiplayer = isRunning ? data.Multiplayer : 1;
     }
 }

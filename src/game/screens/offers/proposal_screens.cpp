@@ -8,9 +8,9 @@
 #include "game/data/service.h"
 #include "game/data/static_data.h"
 #include "game/save/save_data.h"
-#include "game/services/ads/ads_service.h"
 #include "game/services/ads/ads_button.h"
 #include "game/services/ads/ads_components.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/analytics/game_analytics_service.h"
 #include "game/ui/common/large_number_formatting.h"
 

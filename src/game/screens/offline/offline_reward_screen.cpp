@@ -55,7 +55,7 @@ void OfflineRewardScreen::AdsButton_OnClick() {
     PlaySound(SoundId::UiBrightClick);
     SendEvent(AnalyticKeys::GetOfflineReward);
     Ads().ShowRewarded(AdPlacement::OfflineReward, offlineRewardsFilter.First(),
-                 [this](bool isReceived) { ClaimOfflineReward(isReceived); });
+                       [this](bool isReceived) { ClaimOfflineReward(isReceived); });
 }
 
 void OfflineRewardScreen::ClaimOfflineReward(bool isReceived) {

@@ -1,6 +1,7 @@
 #include "game/ui/flow/ui_flow_system.h"
 
 #include "game/bridge/helpers/collections.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/save/save_data.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
@@ -17,7 +18,7 @@ void UiFlowSystem::Init() {
     const NarrativeProgress& story = saveData->NarrativeProgress;
     if (Contains(story.CompletedQuestsIds, QuestId::PushMobs)) {
         hudService->ShowHudElement(HudElementType::ControlPanel);
-        // LATER offers: hudService->ShowHudElement(HudElementType::OfferWidgets);
+        hudService->ShowHudElement(HudElementType::OfferWidgets);
     }
     if (Contains(story.CompletedSequencesIds, SequenceId::OpenLevelsMap)) {
         // LATER meta: hudService->ShowHudElement(HudElementType::LevelsMapButton);
@@ -36,8 +37,13 @@ void UiFlowSystem::Run() {
 }
 
 void UiFlowSystem::UpdateBoosterWidgets() {
-    // LATER offers: show BoosterWidgets while one of the five filters has an entity or rewardsService has a last chest,
-    // else hide it
+    const bool hasOffer = !x2ProfitsFilter.IsEmpty() || !freeCashesFilter.IsEmpty() || !autoTapFilter.IsEmpty() ||
+                          !waitingAutoTapFilter.IsEmpty() || !extraGemsFilter.IsEmpty();
+    if (hasOffer || rewardsService->GetLastRewardChest()) {
+        hudService->ShowHudElement(HudElementType::BoosterWidgets);
+    } else {
+        hudService->HideHudElement(HudElementType::BoosterWidgets);
+    }
 }
 
 void UiFlowSystem::HideAtLevelEnd() {

@@ -3,6 +3,8 @@
 #include "engine/ecs/system.h"
 #include "game/data/fwd.h"
 #include "game/data/level_requests.h"
+#include "game/economy/offers/offers.h"
+#include "game/economy/offline/x2_profit.h"
 #include "game/game.h"
 
 namespace game {
@@ -27,7 +29,11 @@ private:
     ecs::Inject<SaveData> saveData;
     ecs::Inject<RewardsService> rewardsService;
     ecs::Filter<With<ChangeGameplayStateRequest>> changeGameplayStateEventsFilter;
-    // LATER offers: x2ProfitsFilter, freeCashesFilter, autoTapFilter, waitingAutoTapFilter, extraGemsFilter
+    ecs::Filter<With<X2Profit, Active>> x2ProfitsFilter;
+    ecs::Filter<With<FreeCash, Active>> freeCashesFilter;
+    ecs::Filter<With<AutoTap, Active>> autoTapFilter;
+    ecs::Filter<With<AutoTap, Waiting>> waitingAutoTapFilter;
+    ecs::Filter<With<ExtraGems, Active>> extraGemsFilter;
 };
 
 }  // namespace game
