@@ -57,7 +57,9 @@ float Animator::GetFloat(int32_t parameterHash) const {
 }
 
 float Animator::ClipLength(std::string_view name) const {
-    return HasState(NameHash(name)) ? controller->Find(NameHash(name))->Length : 0;
+    if (!controller) return 0;
+    const auto found = std::ranges::find(controller->Clips, name, &AnimationClip::Name);
+    return found == controller->Clips.end() ? 0 : found->Length;
 }
 
 bool Animator::HasState(int32_t stateHash) const {
