@@ -7,8 +7,8 @@
 #include "game/gameplay/abilities/ability.h"
 #include "game/gameplay/big_mobs/big_mob.h"
 #include "game/gameplay/mobs/mob.h"
+#include "game/gameplay/movement/movement.h"
 #include "game/gameplay/tornado/tornado.h"
-#include "game/ui/framework/hud_service.h"
 
 namespace game {
 namespace {
@@ -42,6 +42,21 @@ protected:
     static void BuyAll(UpgradeType type) { Buy(type, Config().Upgrades().Item(type).GetLevelsCount() - 1); }
     static Ability& Record(AbilityType type) { return AbilityOf(Runtime(), type); }
 
+    /// Leaves the panel open.
+    void BuyInThePanel(UpgradeType type) {
+        const UpgradePrice price = Config().Upgrades().Item(type).GetPrice(1);
+        Runtime().ChangeCurrencyValue(price.CurrencyType, price.Amount);
+        play->Tap("AbilitiesToggle");
+        play->Run(0.5);
+
+        const std::string button = NameOf(type) + "/Buy";
+        for (int swipes = 0; swipes < 20 && !play->CanTap(button); ++swipes) {
+            play->Swipe({0.4f, 0.85f}, {0.4f, 0.7f}, 0.5);
+            play->Run(1);
+        }
+        play->Tap(button);
+    }
+
     /// Skips the wait, and says whether the ability then fires and starts its cooldown again.
     bool Fire(AbilityType type) {
         Record(type).CurrentCooldown = 0;
@@ -51,14 +66,16 @@ protected:
 
 class EachAbilityTest : public AbilitiesTest, public testing::WithParamInterface<AbilityCase> {};
 
-TEST_P(EachAbilityTest, KillsWithItsOwnCauseAndComesAgainOnItsCooldown) {
+TEST_P(EachAbilityTest, IsBoughtAndKillsWithItsOwnCauseAndComesAgainOnItsCooldown) {
     const AbilityCase ability = GetParam();
     // Some kills are paid at once, and would leave nothing to look at.
     const_cast<float&>(Config().Mobs().DyingProfitDelays[ability.Cause]) = 0.1f;
     EXPECT_FALSE(Fire(ability.Type));
 
-    Buy(ability.OpenedBy);
-    ASSERT_TRUE(Fire(ability.Type));
+    BuyInThePanel(ability.OpenedBy);
+    EXPECT_FALSE(Fire(ability.Type)) << "Its first showing waits for the panel to close";
+    play->Tap("AbilitiesToggle");
+    ASSERT_TRUE(play->RunUntil([&] { return Record(ability.Type).CurrentCooldown > 0; }, 0.2));
     const double due = play->Elapsed() + Record(ability.Type).Cooldown;
     EXPECT_TRUE(play->RunUntil([&] {
         for (auto [entity, point] : All<ProfitPoint>()) {
@@ -115,16 +132,9 @@ TEST_F(AbilitiesTest, TimedAbilitiesTakeTurnsAndBigMobsDoNotWait) {
                                             AbilityType::HoleWidening));
 }
 
-TEST_F(AbilitiesTest, ANewAbilityWaitsForThePanelToCloseAndAnUpgradeOnlyShortensTheWait) {
-    HudService& hud = Service<HudService>::Get();
-    hud.ShowHudElement(HudElementType::UpgradesAbilities, true);
+TEST_F(AbilitiesTest, AnUpgradeOfOneThatHasFiredCutsTheWaitToTheNewCooldown) {
     Buy(UpgradeType::MeteorRainsCount);
-    play->Run(1);
-    EXPECT_EQ(Runtime().AbilityInProgress, AbilityType::None);
-
-    hud.HideHudElement(HudElementType::UpgradesAbilities, true);
-    play->RunFrames(2);
-    EXPECT_EQ(Runtime().AbilityInProgress, AbilityType::MeteorRain);
+    ASSERT_TRUE(Fire(AbilityType::MeteorRain));
 
     Buy(UpgradeType::MeteorRainsCount, 3);
     play->RunFrames();
@@ -143,7 +153,7 @@ TEST_F(AbilitiesTest, AnAbilityThatFiresAsTheStoryTakesOverFiresOnceAndItsCooldo
     EXPECT_EQ(Record(AbilityType::BigMob).CurrentCooldown, Record(AbilityType::BigMob).Cooldown);
 }
 
-TEST_F(AbilitiesTest, ABigMobShovesTheMobsInItsWay) {
+TEST_F(AbilitiesTest, ABigMobShovesTheMobsInItsWayAndHurriesWhenTouched) {
     Buy(UpgradeType::BigMobsCount);
     EXPECT_TRUE(play->RunUntil([] {
         for (auto [entity, mob] : All<Mob>()) {
@@ -151,6 +161,9 @@ TEST_F(AbilitiesTest, ABigMobShovesTheMobsInItsWay) {
         }
         return false;
     }));
+
+    play->Tap("Figure/Body");
+    EXPECT_EQ(All<BigMob>().First().Get<TransformMovement>().AdditionalSpeed, Config().Mobs().BigMobsAdditionalSpeed);
 }
 
 TEST_F(AbilitiesTest, TheTornadoWidensAtOnceAndTakesItsCatchWithItWhenItFinishes) {

@@ -23,11 +23,23 @@ using MeteorProvider = EcsComponentWithTransformProvider<Meteor>;
 REGISTER_COMPONENT(MeteorProvider);
 
 void ApplyMeteorRainUpgradesSystem::Apply() {
-    const int count = runtimeData->ValueOf(Upgrades().MeteorRainsCount);
-    runtimeData->MeteorRainsCount = count;
-    runtimeData->MeteorRainDuration = runtimeData->ValueOf(Upgrades().MeteorRainsDuration);
-    runtimeData->MeteorRainRate = runtimeData->ValueOf(Upgrades().MeteorRainsRate);
+    ApplyMeteorRainsCount();
+    ApplyMeteorRainDuration();
+    ApplyMeteorRainRate();
+    const int count = runtimeData->MeteorRainsCount;
     UpdateAbility(count > 0, Upgrades().MeteorRainDefaultSpawnCooldown / static_cast<float>(std::max(count, 1)));
+}
+
+void ApplyMeteorRainUpgradesSystem::ApplyMeteorRainsCount() {
+    runtimeData->MeteorRainsCount = runtimeData->ValueOf(Upgrades().MeteorRainsCount);
+}
+
+void ApplyMeteorRainUpgradesSystem::ApplyMeteorRainDuration() {
+    runtimeData->MeteorRainDuration = runtimeData->ValueOf(Upgrades().MeteorRainsDuration);
+}
+
+void ApplyMeteorRainUpgradesSystem::ApplyMeteorRainRate() {
+    runtimeData->MeteorRainRate = runtimeData->ValueOf(Upgrades().MeteorRainsRate);
 }
 
 void MeteorRainsFlowSystem::Run() {

@@ -22,6 +22,9 @@ public:
 
 private:
     void Apply() override;
+    void ApplyMeteorRainsCount();
+    void ApplyMeteorRainDuration();
+    void ApplyMeteorRainRate();
 };
 
 /// Drops meteors for a while, on an area that grows with the crowd. Those in the air when the rain ends fall on.

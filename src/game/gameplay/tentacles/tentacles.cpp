@@ -24,8 +24,12 @@ using TentacleProvider = EcsComponentWithTransformProvider<Tentacle>;
 REGISTER_COMPONENT(TentacleProvider);
 
 void ApplyTentaclesUpgradesSystem::Apply() {
-    runtimeData->TentaclesCount = runtimeData->ValueOf(Upgrades().TentaclesCount);
+    ApplyTentaclesCount();
     UpdateAbility(runtimeData->TentaclesCount > 0, runtimeData->ValueOf(Upgrades().TentaclesSpawnCooldown));
+}
+
+void ApplyTentaclesUpgradesSystem::ApplyTentaclesCount() {
+    runtimeData->TentaclesCount = runtimeData->ValueOf(Upgrades().TentaclesCount);
 }
 
 void TentaclesFlowSystem::Run() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void Apply() override;
+    void ApplyTentaclesCount();
 };
 
 /// Raises a ring of tentacles inside the rim, facing outward, and lets them strike one after another.

@@ -24,9 +24,17 @@ float CirclingSpeed(const Tornado& tornado, const Mob& mob) {
 }  // namespace
 
 void ApplyTornadoUpgradesSystem::Apply() {
-    runtimeData->TornadoCount = runtimeData->ValueOf(Upgrades().TornadoCount);
-    runtimeData->TornadoRadius = runtimeData->ValueOf(Upgrades().TornadoRadius);
+    ApplyTornadoCount();
+    ApplyTornadoRadius();
     UpdateAbility(runtimeData->TornadoCount > 0, runtimeData->ValueOf(Upgrades().TornadoSpawnCooldown));
+}
+
+void ApplyTornadoUpgradesSystem::ApplyTornadoCount() {
+    runtimeData->TornadoCount = runtimeData->ValueOf(Upgrades().TornadoCount);
+}
+
+void ApplyTornadoUpgradesSystem::ApplyTornadoRadius() {
+    runtimeData->TornadoRadius = runtimeData->ValueOf(Upgrades().TornadoRadius);
 }
 
 void TornadoFlowSystem::Run() {

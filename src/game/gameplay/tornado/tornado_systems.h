@@ -15,6 +15,8 @@ public:
 
 private:
     void Apply() override;
+    void ApplyTornadoCount();
+    void ApplyTornadoRadius();
 };
 
 /// Sends the tornado across the level, and whirls the mobs that it catches up into its core.
