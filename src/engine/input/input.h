@@ -13,7 +13,7 @@ NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 
 /// Escape is also the device's back key.
 NAMED_ENUM(KeyCode, None, Escape, Space, Return, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X,
-           Y, Z);
+           Y, Z, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Comma, Period);
 
 /// A finger on the screen, in pixels from the bottom left.
 struct Touch {

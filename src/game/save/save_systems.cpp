@@ -8,6 +8,7 @@
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/offline/x2_profit.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/gameplay/buildings/piggy_bank.h"
 #include "game/narrative/locks.h"
 #include "game/save/save_content.h"
 #include "game/save/save_data.h"
@@ -72,7 +73,9 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
 
     Store<X2Profit>(*world, record.X2Profits, [](ecs::Entity entity) { return entity.Get<X2Profit>().CurrentTime; });
 
-    // LATER Buyables, PiggyBankBuildings
+    Store<Buyable>(*world, record.Buyables, [](ecs::Entity entity) { return entity.Has<Bought>(); });
+    Store<PiggyBankBuilding>(*world, record.PiggyBankBuildings,
+                             [](ecs::Entity entity) { return entity.Get<PiggyBankBuilding>().CurrentProfit; });
 }
 
 void SaveAndLoadProgressSystem::LoadProgress() {
@@ -89,7 +92,12 @@ void SaveAndLoadProgressSystem::LoadProgress() {
         entity.Get<X2Profit>().CurrentTime = saved.CurrentTime;
     });
 
-    // LATER Buyables, PiggyBankBuildings
+    Restore<Buyable>(*world, record.Buyables, [](ecs::Entity entity, const auto& saved) {
+        if (saved.IsBought) entity.Ensure<Bought>();
+    });
+    Restore<PiggyBankBuilding>(*world, record.PiggyBankBuildings, [](ecs::Entity entity, const auto& saved) {
+        entity.Get<PiggyBankBuilding>().CurrentProfit = saved.CurrentProfit;
+    });
 }
 
 void AutoSaveProgressSystem::Run() {

@@ -18,6 +18,9 @@ constexpr int IdleMilliseconds = 100;
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key == SDLK_AC_BACK) return KeyCode::Escape;
+    if (key == SDLK_COMMA) return KeyCode::Comma;
+    if (key == SDLK_PERIOD) return KeyCode::Period;
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + key - SDLK_0);
     return ParseEnum<KeyCode>(SDL_GetKeyName(key)).value_or(KeyCode::None);
 }
 

@@ -14,18 +14,26 @@
 #include "game/economy/offline/x2_profit.h"
 #include "game/economy/profit/profit_calculation_system.h"
 #include "game/economy/profit/profit_mini_announcers_system.h"
+#include "game/economy/progression/progression_systems.h"
 #include "game/gameplay/abilities/abilities_cooldown_system.h"
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/gameplay/animation/baked_animatable.h"
 #include "game/gameplay/big_mobs/big_mob_animation.h"
 #include "game/gameplay/big_mobs/big_mob_systems.h"
+#include "game/gameplay/buildings/base_building.h"
+#include "game/gameplay/buildings/bounceable.h"
+#include "game/gameplay/buildings/buyable.h"
+#include "game/gameplay/buildings/piggy_bank.h"
+#include "game/gameplay/buildings/piggy_bank_world_ui.h"
 #include "game/gameplay/camera/camera_transform.h"
 #include "game/gameplay/floating_text/mini_announcer.h"
 #include "game/gameplay/hole/apply_holes_upgrades_system.h"
 #include "game/gameplay/hole/hole_system.h"
 #include "game/gameplay/input/highlightable.h"
 #include "game/gameplay/input/player_input_system.h"
+#include "game/gameplay/interaction/glow.h"
+#include "game/gameplay/interaction/interaction.h"
 #include "game/gameplay/meteors/meteor_rain.h"
 #include "game/gameplay/mobs/apply_mobs_upgrades_system.h"
 #include "game/gameplay/mobs/mob_animation.h"
@@ -69,13 +77,13 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<DelayedExecutionSystem>();
 
-    // LATER systems.Add<StartCurrencySystem>();
+    systems.Add<StartCurrencySystem>();
 
-    // LATER systems.Add<LevelsMapSystem>();
+    systems.Add<LevelsMapSystem>();
 
-    // LATER systems.Add<BuyableSystem>();
+    systems.Add<BuyableSystem>();
 
-    // LATER systems.Add<PrestigeSystem>();
+    systems.Add<PrestigeSystem>();
 
     systems.Add<AutoTapSystem>();
 
@@ -97,9 +105,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<AbilitiesCooldownSystem>();
 
-    // LATER systems.Add<PiggyBankBuildingSystem>();
+    systems.Add<PiggyBankBuildingSystem>();
 
-    // LATER systems.Add<BaseBuildingSystem>();
+    systems.Add<BaseBuildingSystem>();
 
     systems.Add<TentaclesFlowSystem>();
 
@@ -119,11 +127,11 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<DyingSystem>();
 
-    // LATER systems.OneFrame<InteractionStartedEvent>();
+    systems.OneFrame<InteractionStartedEvent>();
 
-    // LATER systems.Add<InteractionsSystem>();
+    systems.Add<InteractionsSystem>();
 
-    // LATER systems.Add<InteractionPlaceAnimationSystem>();
+    systems.Add<InteractionPlaceAnimationSystem>();
 
     systems.Add<SpeedUpReceiverSystem>();
 
@@ -155,7 +163,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<CreateProfitMiniAnnouncerRequest>();
 
-    // LATER systems.Add<PiggyBankBuildingWorldUiSystem>();
+    systems.Add<PiggyBankBuildingWorldUiSystem>();
 
     systems.Add<UiFlowSystem>();
 
@@ -193,9 +201,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.Add<VisualAppearableSystem>();
 
-    // LATER systems.Add<BounceableSystem>();
+    systems.Add<BounceableSystem>();
 
-    // LATER systems.Add<GlowEffectSystem>();
+    systems.Add<GlowEffectSystem>();
 
     systems.OneFrame<PushMobRequest>();
 
