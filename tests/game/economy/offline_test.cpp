@@ -45,7 +45,9 @@ TEST_F(OfflineTest, AnHourAwayIsPaidOnceByEachButton) {
         Press(button);
 
         const bool isByGems = button == "GemsButton";
-        const int factor = isByGems ? Data().RewardGemMultiplier : button == "AdsButton" ? Data().RewardAdMultiplier : 1;
+        const int factor = isByGems                ? Data().RewardGemMultiplier
+                           : button == "AdsButton" ? Data().RewardAdMultiplier
+                                                   : 1;
         EXPECT_EQ(Runtime().HardCurrency(), 1000 - (isByGems ? Data().GemPrice : 0));
         Boot();
         play->Run(1);
