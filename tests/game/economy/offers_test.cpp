@@ -9,18 +9,17 @@
 namespace game {
 namespace {
 
-/// A player for whom every offer exists, and who earns nothing meanwhile.
+/// A player for whom every offer exists, and who without mobs earns nothing meanwhile.
 class OffersTest : public GameTest {
 protected:
-    void Start(int tickets, double income = 101) {
+    void Start(int tickets, int mobsCount = 0) {
         Boot([&](SaveData& save) {
             SkipStory(save);
             save.PrestigeLevel = 1;
-            save.Upgrades = {{UpgradeType::MobsCount, 3}};
+            save.Upgrades = {{UpgradeType::MobsCount, mobsCount}};
             save.Currencies = {{CurrencyType::Tickets, tickets}};
         });
         play->Run(1);
-        this->income = income;
     }
 
     static const EconomicsData& Economics() { return Config().Economics(); }
@@ -47,7 +46,7 @@ protected:
         Press(opener);
     }
 
-    double income = 0;
+    double income = 101;
 };
 
 class OffersPaymentTest : public OffersTest, public testing::WithParamInterface<bool> {};
@@ -119,7 +118,8 @@ TEST_F(OffersTest, BoostersTakeTurnsAndTheirClocksStopOutsideMainGameplay) {
 }
 
 TEST_F(OffersTest, SkippingRaisesFreeCashUntilItStartsOver) {
-    Start(1, 1000);
+    Start(1);
+    income = 1000;
     const auto expectOffer = [&](int multiplier) {
         RunOut<FreeCash>();
         EXPECT_EQ(Find<FreeCash>().CurrentReward, Economics().FreeCash.Multiplayer * income * multiplier);
@@ -143,7 +143,13 @@ TEST_F(OffersTest, SkippingRaisesFreeCashUntilItStartsOver) {
 }
 
 TEST_F(OffersTest, AutoTapCostsItsGemsAndPushesMobsUntilItsTimeIsUp) {
-    Start(0);
+    Start(0, 10);
+    const auto earnedInAWhile = [&] {
+        Runtime().SetSoftCurrency(0);
+        play->Run(15);
+        return Runtime().SoftCurrency();
+    };
+    const LargeNumber unaided = earnedInAWhile();
     const int price = Economics().AutoTap.GemsPrice;
     Runtime().SetHardCurrency(price - 1);
     Open<AutoTap>("AutoTapWidget");
@@ -157,7 +163,7 @@ TEST_F(OffersTest, AutoTapCostsItsGemsAndPushesMobsUntilItsTimeIsUp) {
     play->ExpectVisible("Cursor");
     Press("AutoTapWidget");
     play->ExpectHidden("AutoTapScreen");
-    EXPECT_TRUE(play->RunUntil([] { return Runtime().SoftCurrency() > 0; }, 20));
+    EXPECT_GT(earnedInAWhile(), unaided * 1.5);
 
     RunOut<AutoTap>();
     play->Run(0.5);
