@@ -52,8 +52,12 @@
 #include "game/narrative/pointers.h"
 #include "game/save/save_systems.h"
 #include "game/services/ads/ads_systems.h"
+#include "game/services/ads/no_internet_system.h"
 #include "game/services/analytics/analytics_system.h"
+#include "game/services/audio/music.h"
 #include "game/services/audio/sound_requests.h"
+#include "game/services/audio/sound_system.h"
+#include "game/services/haptics/vibration_system.h"
 #include "game/ui/flow/delayed_execution.h"
 #include "game/ui/flow/hints.h"
 #include "game/ui/flow/ui_flow_system.h"
@@ -227,9 +231,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<UnlockedEvent>();
 
-    // LATER systems.Add<SoundSystem>();
+    systems.Add<SoundSystem>();
 
-    // LATER systems.Add<VibrationSystem>();
+    systems.Add<VibrationSystem>();
 
     systems.OneFrame<PlaySoundRequest>();
 
@@ -237,7 +241,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<StopSoundRequest>();
 
-    // LATER systems.Add<MusicAndAmbientSystem>();
+    systems.Add<MusicAndAmbientSystem>();
 
     systems.Add<LockedByNarrativeSystem>();
 
@@ -257,7 +261,7 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<ReceivedRewardedAdsEvent>();
 
-    // LATER systems.Add<NoInternetSystem>();
+    systems.Add<NoInternetSystem>();
 
     systems.Add<AutoSaveProgressSystem>();
 }

@@ -13,7 +13,11 @@
 #include "game/services/ads/ads_service.h"
 #include "game/services/ads/hollaby_ads_mediator_service.h"
 #include "game/services/analytics/game_analytics_service.h"
+#include "game/services/audio/music.h"
+#include "game/services/audio/sound_service.h"
+#include "game/services/haptics/vibration_service.h"
 #include "game/services/localization/localization_service.h"
+#include "game/services/notifications/notification_service.h"
 #include "game/services/rate_us/rate_us_service.h"
 #include "game/services/remote_config/remote_configs_service.h"
 #include "game/ui/framework/hud_service.h"
@@ -55,7 +59,7 @@ void InitServices::Execute() {
 
     Find<UiCollectCurrencyService>();
 
-    // LATER FindAndInit<NotificationService>(settings);
+    FindAndInit<NotificationService>(settings);
 
     FindAndInit<RateUsService>(settings);
 
@@ -63,7 +67,10 @@ void InitServices::Execute() {
 
     Make<AnimationService>();
 
-    // LATER FindAndInit<SoundService>(); FindAndInit<MusicService>(); Find<AmbientService>(); VibrationService
+    FindAndInit<SoundService>();
+    FindAndInit<MusicService>();
+    Find<AmbientService>();
+    FindAndInit<VibrationService>();
 
     // LATER Find<ShopService>();
 

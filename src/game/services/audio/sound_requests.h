@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ecs/entity.h"
 #include "game/data/ids/sound_id.h"
 
@@ -14,7 +16,8 @@ struct PlayUiSoundRequest {
 struct PlaySoundRequest {
     ecs::Entity SoundsSourceEntity;
     game::SoundId SoundId{};
-    float PitchStepMultiplier = 0;
+    /// Raises the pitch by so many of the sound's steps.
+    std::optional<float> PitchStepMultiplier;
 };
 
 struct StopSoundRequest {

@@ -27,6 +27,8 @@ struct LocalizationKeys {
     static constexpr const char* CriticalProfitChanceKey = "ui.equipment.criticalprofitchance";
     static constexpr const char* LevelMapProfitKey = "ui.levelmap.profit";
     static constexpr const char* OfflineTimeText = "ui.offline.away";
+    static constexpr const char* NoAdsTimeLeftKey = "ui.lockads.noadstimeleft";
+    static constexpr const char* VideoKey = "ui.video";
     static constexpr const char* AdBreakKey = "ui.adbreak";
 };
 

@@ -23,6 +23,13 @@ void LevelUi::OnClick(const Ref<Button>& button, std::function<void()> handler) 
     listeners += button->Clicked.Connect(std::move(handler));
 }
 
+void LevelUi::OnClickWithSound(const Ref<Button>& button, std::function<void()> handler) {
+    OnClick(button, [this, handler = std::move(handler)] {
+        PlaySound(SoundId::UiBrightClick);
+        if (handler) handler();
+    });
+}
+
 void LevelUi::PlaySound(SoundId sound) const {
     if (World) World->Post(PlayUiSoundRequest{sound});
 }

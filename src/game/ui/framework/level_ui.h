@@ -34,6 +34,8 @@ protected:
 
     /// Calls `handler` on every click, until `listeners` is cleared.
     void OnClick(const Ref<Button>& button, std::function<void()> handler);
+    /// The same, after the click sound.
+    void OnClickWithSound(const Ref<Button>& button, std::function<void()> handler = {});
     void PlaySound(SoundId sound) const;
 
     const game::StaticData* StaticData = nullptr;
