@@ -6,10 +6,13 @@
 #include "game/bridge/lifecycle/activation.h"
 #include "game/data/config/ui_data.h"
 #include "game/data/runtime_data.h"
+#include "game/data/service.h"
 #include "game/data/static_data.h"
 #include "game/economy/offers/offers.h"
+#include "game/economy/rewards/rewards_service.h"
 #include "game/narrative/narrative_data.h"
 #include "game/narrative/story_context.h"
+#include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
 
@@ -153,16 +156,14 @@ REGISTER_COMPONENT(LevelMapTrigger);
 class ControlPanelTrigger final : public NarrativeTrigger {
 public:
     bool Holds(const StoryContext& story) const override {
-        return !story.Hud.IsHudElementVisible(HudElementType::None);  // LATER story: control panel
+        return ControlPanelHudElement::Of(story.Hud).CurrentControlPanelItem() == nullptr;
     }
 };
 REGISTER_COMPONENT(ControlPanelTrigger);
 
 class RewardChestTrigger final : public NarrativeTrigger {
 public:
-    bool Holds(const StoryContext& story) const override {
-        return false && story.SaveData.IsCompleteGame;  // LATER story: chests
-    }
+    bool Holds(const StoryContext&) const override { return Service<RewardsService>::Get().RewardChestsCount() > 0; }
 };
 REGISTER_COMPONENT(RewardChestTrigger);
 

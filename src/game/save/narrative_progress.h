@@ -25,6 +25,15 @@ struct QuestProgressData {
     int CurrentCount = 0;
     int TotalCount = 0;
     FIELDS(CurrentCount, TotalCount)
+
+    /// From 0 to 1.
+    float Fraction() const {
+        return TotalCount > 0
+                   ? std::clamp(static_cast<float>(CurrentCount) / static_cast<float>(TotalCount), 0.0f, 1.0f)
+                   : 1;
+    }
+
+    bool operator==(const QuestProgressData&) const = default;
 };
 
 /// How near the next gift is.

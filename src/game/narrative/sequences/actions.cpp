@@ -11,6 +11,7 @@
 #include "game/narrative/story_context.h"
 #include "game/narrative/tutorials/tutorial.h"
 #include "game/services/rate_us/rate_us_service.h"
+#include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
 
@@ -60,7 +61,7 @@ public:
     ActionResult Start(const StoryContext& story) const override {
         if (Contains(story.SaveData.OpenedControlItems, HudElementType)) return ActionResult::Done;
         story.SaveData.OpenedControlItems.push_back(HudElementType);
-        // LATER story: unlock
+        ControlPanelHudElement::Of(story.Hud).UnlockControlPanelItem(HudElementType);
         return ActionResult::Done;
     }
 

@@ -22,7 +22,7 @@ public:
     virtual void Observe(const StoryContext&) {}
     /// When it ends, completed or not.
     virtual void Release(const StoryContext&) {}
-    /// False while it would leave the player with nothing to touch. It then neither starts nor goes on.
+    /// False while its target is out of reach or cannot be afforded. It then neither starts nor goes on.
     virtual bool CanBeFollowed(const StoryContext&) const { return true; }
 
     TutorialId Id = TutorialId::None;

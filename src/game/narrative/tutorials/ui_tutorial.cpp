@@ -1,30 +1,58 @@
 #include "game/narrative/tutorials/ui_tutorial.h"
 
 #include "engine/scene/component_type.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/config/economics_data.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/data/runtime_data.h"
+#include "game/data/service.h"
 #include "game/data/static_data.h"
+#include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/narrative/story_context.h"
+#include "game/ui/equipment/equipment_hud_element.h"
+#include "game/ui/equipment/equipment_item_view.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/tutorial/tutorial_finger_hud_element.h"
+#include "game/ui/upgrades/base_upgrade_cell.h"
+#include "game/ui/upgrades/upgrades_hud_element.h"
 
 namespace game {
 namespace {
 
-/// Points at the buy button of an upgrade.
+bool IsScrolledIntoView(const Button& button) {
+    const auto* list = button.Object().GetComponentInParent<ScrollView>();
+    if (!list) return true;
+    const RectTransform& viewport = list->Viewport();
+    return viewport.LocalRect().Contains(viewport.InverseTransformPoint(RectOf(button).WorldCenter()));
+}
+
+/// While an upgrade can be afforded, points at its buy button, or at a button with an id that leads there.
 class BuyUpgradeTutorial final : public UiTutorial {
 public:
+    bool CanBeFollowed(const StoryContext& story) const override {
+        return Service<UpgradesShopService>::Get().CanBuyUpgrade(UpgradeType) && UiTutorial::CanBeFollowed(story);
+    }
+
     game::UpgradeType UpgradeType = game::UpgradeType::None;
     FIELDS_WITH_BASE(UiTutorial, UpgradeType)
 
-    // LATER story: upgrade cell
+private:
+    Button* FindUnlistedButton(const StoryContext& story) const override {
+        for (const HudElementType panel : {HudElementType::UpgradesMobs, HudElementType::UpgradesAbilities}) {
+            const auto* cell = story.Hud.GetHudElement<UpgradesHudElement>(panel)->TryGetUpgradeCell(UpgradeType);
+            if (cell) return &cell->Button();
+        }
+        return nullptr;
+    }
 };
 REGISTER_COMPONENT(BuyUpgradeTutorial);
 
 /// Points at an item of the equipment panel.
 class SelectEquipItemTutorial final : public UiTutorial {
-    // LATER story: equipment item
+    Button* FindUnlistedButton(const StoryContext& story) const override {
+        auto* item = story.Hud.GetHudElement<EquipmentHudElement>(HudElementType::Equipment)->TryGetEquipmentItem();
+        return item ? &item->Button() : nullptr;
+    }
 };
 REGISTER_COMPONENT(SelectEquipItemTutorial);
 
@@ -65,9 +93,9 @@ void UiTutorial::Release(const StoryContext& story) {
 }
 
 bool UiTutorial::CanBeFollowed(const StoryContext& story) const {
-    if (!IsLockTouches) return true;
     const Button* button = story.Progress().ActiveTutorial == this ? targetButton.Get() : FindButton(story);
-    return button && button->IsRunning() && button->IsInteractable();
+    if (!button) return !IsLockTouches;
+    return button->IsRunning() && button->IsInteractable() && IsScrolledIntoView(*button);
 }
 
 Button* UiTutorial::FindButton(const StoryContext& story) const {
@@ -85,6 +113,11 @@ void UiTutorial::SetButton(Button& button) {
         lift = DelayedCall(canvas, LiftDelay, raise, TweenClock::Unscaled);
         graphicRaycaster = button.Object().AddComponent<GraphicRaycaster>();
     }
+    // Dragging a list would carry the button away from under the finger.
+    if (auto* list = button.Object().GetComponentInParent<ScrollView>(); list && list->IsEnabled() && IsLockTouches) {
+        list->SetEnabled(false);
+        heldList = list;
+    }
     targetButton = button;
     click = button.Clicked.Connect([this] { OnButtonClick(); });
     TargetTransform = button.GetTransform();
@@ -94,6 +127,8 @@ void UiTutorial::Complete() {
     lift.Kill();
     if (graphicRaycaster) graphicRaycaster->Object().RemoveComponent(*graphicRaycaster);
     if (canvas) canvas->Object().RemoveComponent(*canvas);
+    if (heldList) heldList->SetEnabled(true);
+    heldList = nullptr;
     graphicRaycaster = nullptr;
     canvas = nullptr;
     click.Disconnect();

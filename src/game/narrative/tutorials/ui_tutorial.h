@@ -3,6 +3,7 @@
 #include "engine/base/signal.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fwd.h"
 #include "game/narrative/tutorials/tutorial.h"
 #include "game/ui/tutorial/tutorial_button.h"
 
@@ -49,6 +50,7 @@ private:
     Ref<Button> targetButton;
     Ref<Canvas> canvas;
     Ref<GraphicRaycaster> graphicRaycaster;
+    Ref<ScrollView> heldList;
     Tween lift;
     Connection click;
     bool isTutorialComplete = false;

@@ -1,11 +1,10 @@
 #include "game/ui/framework/hud_element.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/service.h"
 #include "game/ui/framework/hud_service.h"
-
-#include "engine/scene/component_type.h"  // LATER
 
 namespace game {
 
