@@ -67,6 +67,11 @@ std::string SpaceBeforePairs(std::string_view text, bool (*isSecond)(char)) {
 
 }  // namespace
 
+std::string ToLower(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
 std::string ToPascalCase(std::string_view text) {
     std::string joined;
     std::string part;

@@ -10,6 +10,7 @@ namespace game {
 
 // For identifiers and other ASCII text.
 
+std::string ToLower(std::string text);
 /// "big HTTPServer_2d" gives "BigHttpServer2D".
 std::string ToPascalCase(std::string_view text);
 /// "SpeedUpUI" gives "Speed Up UI".

@@ -10,6 +10,7 @@
 #include "game/data/static_data.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/economy/shop/shop_service.h"
 #include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
@@ -28,7 +29,6 @@ namespace game {
 // Systems reach these by injection, which needs no more than their names.
 class AmbientService;
 class MusicService;
-class ShopService;
 class SoundService;
 class VibrationService;
 
@@ -97,7 +97,7 @@ void GameplayEcsController::InitServicesAndUi() {
 
     Service<AdsService>::Get().Init();
 
-    // LATER ShopService Init
+    Service<ShopService>::Get().Init(data.RuntimeData());
 
     Service<UpgradesShopService>::Get().Init(data.StaticData(), data.RuntimeData(), data.SaveData());
 

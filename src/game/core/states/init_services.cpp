@@ -5,6 +5,7 @@
 #include "game/data/game_data_provider.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/rewards/rewards_service.h"
+#include "game/economy/shop/shop_service.h"
 #include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/gameplay/animation/animation_events.h"
 #include "game/save/player_settings_service.h"
@@ -72,7 +73,7 @@ void InitServices::Execute() {
     Find<AmbientService>();
     FindAndInit<VibrationService>();
 
-    // LATER Find<ShopService>();
+    Find<ShopService>();
 
     Make<UpgradesShopService>();
 

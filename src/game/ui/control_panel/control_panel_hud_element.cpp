@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
+#include "game/economy/shop/shop_service.h"
 #include "game/ui/framework/hud_service.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void ControlPanelHudElement::Init(const LevelContext& level) {
         listeners += item->ActivatedEvent.Connect([this](ControlPanelItem& sender) { OnItemActivated(sender); });
         listeners += item->DeactivatedEvent.Connect([this](ControlPanelItem& sender) { OnItemDeactivated(sender); });
     }
-    // LATER shop: listeners += Service<ShopService>::Get().OnResetFreeShopItem.Connect([this] { UpdateView(); });
+    listeners += Service<ShopService>::Get().OnResetFreeShopItem.Connect([this] { UpdateView(); });
 }
 
 void ControlPanelHudElement::Shutdown() {
