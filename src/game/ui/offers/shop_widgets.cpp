@@ -39,6 +39,7 @@ private:
 
     Ref<Label> noAds24TimeLeftLabel;
     Ref<Label> watchedAdsCountLabel;
+    // LATER meta: Ref<HudElementBlink> hudElementBlink, also in FIELDS; nothing reads it
 };
 REGISTER_COMPONENT(NoAds24HoursOfferItemHud);
 
