@@ -6,6 +6,7 @@
 #include "game/data/service.h"
 #include "game/services/ads/ads_service.h"
 #include "game/services/analytics/game_analytics_service.h"
+#include "game/ui/announcers/announcers_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 
 namespace game {
@@ -24,10 +25,10 @@ AdsService& OfferScreen::Ads() {
     return Service<AdsService>::Get();
 }
 
-bool OfferScreen::TrySpendGems(int price, [[maybe_unused]] const Button& button) {
+bool OfferScreen::TrySpendGems(int price, const Button& button) {
     const bool isPaid = RuntimeData->TryDecrementCurrencyValue(CurrencyType::Hard, price);
     PlaySound(isPaid ? SoundId::UiBrightClick : SoundId::UiError);
-    // LATER meta: if (!isPaid) the Announcers element's ShowAnnouncer(RectOf(button).WorldCenter())
+    if (!isPaid) AnnouncersHudElement::Of(Service<HudService>::Get()).ShowAnnouncer(RectOf(button).WorldCenter());
     return isPaid;
 }
 

@@ -12,7 +12,8 @@ void UiFlowSystem::Init() {
     hudService->ShowHudElement(HudElementType::Currency);
     hudService->ShowHudElement(HudElementType::Tickets);
     hudService->ShowHudElement(HudElementType::HardCurrency);
-    // LATER meta: hudService->ShowHudElement(HudElementType::Settings); the same for Prestige
+    hudService->ShowHudElement(HudElementType::Settings);
+    hudService->ShowHudElement(HudElementType::Prestige);
 
     // Until the player has come this far, it is for the story to show these.
     const NarrativeProgress& story = saveData->NarrativeProgress;
@@ -21,12 +22,12 @@ void UiFlowSystem::Init() {
         hudService->ShowHudElement(HudElementType::OfferWidgets);
     }
     if (Contains(story.CompletedSequencesIds, SequenceId::OpenLevelsMap)) {
-        // LATER meta: hudService->ShowHudElement(HudElementType::LevelsMapButton);
+        hudService->ShowHudElement(HudElementType::LevelsMapButton);
     }
 
     hudService->ShowHudElement(HudElementType::AbilitiesCooldown);
 
-    // LATER meta: hudService->ShowHudElement(HudElementType::Announcers);
+    hudService->ShowHudElement(HudElementType::Announcers);
 }
 
 void UiFlowSystem::Run() {

@@ -12,6 +12,7 @@
 #include "game/data/static_data.h"
 #include "game/save/save_data.h"
 #include "game/services/analytics/game_analytics_service.h"
+#include "game/ui/announcers/announcers_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
 
@@ -58,7 +59,7 @@ void PassiveEffectsHudElement::OnUnlockClick() {
         return Unlock(DrawNextUpgrade());
     }
     PlaySound(SoundId::UiError);
-    // LATER meta: the not-enough-currency announcer at unlockButton->GetTransform().Position()
+    AnnouncersHudElement::Of(*HudService).ShowAnnouncer(RectOf(*unlockButton).WorldCenter());
 }
 
 UpgradeType PassiveEffectsHudElement::DrawNextUpgrade() const {
