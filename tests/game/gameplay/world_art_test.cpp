@@ -9,7 +9,7 @@ using WorldArtTest = GameTest;
 
 TEST_F(WorldArtTest, SceneryIsLightAndLeavesThePlayRingAndThePlotsClear) {
     const auto isInTheWay = [](Vector3 point) {
-        const bool isOnAPlot = std::hypot(std::abs(point.x) - 5.5f, point.z - 12.5f) < 2;
+        const bool isOnAPlot = std::hypot(std::abs(point.x) - 3.5f, point.z - 12.1f) < 1.9f;
         return point.y > 0.6f && (isOnAPlot || std::hypot(point.x, point.z) < 9.3f);
     };
 
