@@ -11,6 +11,7 @@ namespace game {
 
 void GameDataProvider::InitStaticAndRuntimeData(Asset<game::StaticData> root) {
     staticData = std::move(root);
+    staticData->Init();
     runtimeData.emplace().MainCamera = Camera::Main();
 }
 

@@ -1,7 +1,6 @@
 #include "game/save/save_data_repair.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/log.h"
 #include "game/save/save_data.h"
@@ -9,7 +8,10 @@
 namespace game {
 namespace {
 
-void RepairLevel(int& level, std::string_view name, int highest = std::numeric_limits<int>::max()) {
+/// Beyond every table, and low enough for levels to be counted on and added up.
+constexpr int HighestLevel = 1'000'000;
+
+void RepairLevel(int& level, std::string_view name, int highest = HighestLevel) {
     const int nearest = std::max(0, std::min(level, highest));
     if (level != nearest) Log::Warning("Saved {} {} is out of range, using {}", name, level, nearest);
     level = nearest;

@@ -1,5 +1,6 @@
 #include "game/core/game_controller.h"
 #include "game/data/config/economics_data.h"
+#include "game/data/config/upgrades_data.h"
 #include "game/data/level_requests.h"
 #include "game/game_test.h"
 #include "game/save/save_data_service.h"
@@ -36,6 +37,13 @@ TEST_F(GameFlowTest, TheFirstRequestOfAFrameCountsAndTheFirstLevelResetsTheMoney
 
     GoToLevel(0);
     EXPECT_EQ(Stored().Currencies[0].Amount, Config().Economics().StartCurrencyAfterPrestige);
+}
+
+TEST_F(GameFlowTest, ARemoteFilePicksTheUpgradeScheme) {
+    data.Write("RemoteConfig.json", R"({"upgrade_scheme": 0})");
+    Boot(SkipStory);
+
+    EXPECT_EQ(&Config().Upgrades(), Resources::Get<UpgradesData>("Data/Upgrades/Scheme0").get());
 }
 
 TEST_F(GameFlowTest, ALevelChangeAskedForDuringAnotherFollowsIt) {

@@ -102,7 +102,8 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     SaveData loaded = Load(CurrentFile(R"(
         "LevelIndex": 99999999999, "PrestigeLevel": -3, "FlyChestCount": 8, "LastSessionLevelPlayedTime": 1e300,
         "NarrativeProgress": null, "OpenedPassiveUpgrades": [801, 800],
-        "Upgrades": [{"Type": 100, "Level": -1}, {"Type": 101, "Level": 7}, {"Type": 801, "Level": 2}],
+        "Upgrades": [{"Type": 100, "Level": -1}, {"Type": 101, "Level": 7}, {"Type": 801, "Level": 2},
+                     {"Type": 102, "Level": 2147483647}],
         "Currencies": [{"CurrencyType": 77, "Amount": {"Mantissa": 1, "Exponent": 0}}])"));
     RepairLevelIndex(loaded, 5);
     RuntimeData live;
@@ -113,8 +114,9 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     EXPECT_THAT(loaded.OpenedPassiveUpgrades, ElementsAre(UpgradeType::CriticalProfit));
     EXPECT_THAT(live.UpgradeLevels,
                 AllOf(Contains(Pair(UpgradeType::MobsCount, 0)), Contains(Pair(UpgradeType::MobSpeed, 7)), SizeIs(27)));
+    EXPECT_LT(live.UpgradeLevels.at(UpgradeType::MobProfit), std::numeric_limits<int>::max());
     EXPECT_THAT(live.Currencies, SizeIs(3));
-    EXPECT_THAT(log.Lines(LogLevel::Warning), SizeIs(6));
+    EXPECT_THAT(log.Lines(LogLevel::Warning), SizeIs(7));
 
     service.Save(loaded);
     EXPECT_EQ(service.Load().FlyChestCount, 8);

@@ -90,8 +90,9 @@ TEST_F(ServicesTest, EachLevelReportsItsStartAndOnlyTheFirstTheFirstTap) {
         ecs::World world;
         ecs::SystemList systems(world, "Update");
         systems.Add<AnalyticsSystem>().Provide(*analytics).Provide(runtimeData).Provide(saveData).Init();
-        systems.Find<AnalyticsSystem>()->OnInteraction();
-        systems.Find<AnalyticsSystem>()->OnInteraction();
+        world.Post(PlayerInput{.IsInteracts = true});
+        systems.Run();
+        systems.Run();
     }
 
     EXPECT_THAT(device.OnlineAnalytics().Events,

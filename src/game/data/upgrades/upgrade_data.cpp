@@ -70,13 +70,14 @@ void ValueUpgradeData<T>::LoadTable(const Content& from) {
 
     upgradeRecords.resize(levelsCount);
     LargeNumber totalPrice;
-    for (int level = 0; UpgradeRecord<T> & record : upgradeRecords) {
+    for (int level = 0; level < levelsCount; ++level) {
+        UpgradeRecord<T>& record = upgradeRecords[level];
         record.Price = Tidy(prices.At(level));
         totalPrice += record.Price;
         record.TotalPrice = totalPrice;
         record.Reward = Tidy(rewards.At(level));
         from["Price"].Require(record.Price >= 0, "no price below 0");
-        LoadValue(from["Value"], level++, record.Value);
+        LoadValue(from["Value"], level, record.Value);
     }
 }
 

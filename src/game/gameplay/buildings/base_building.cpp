@@ -24,8 +24,7 @@ void BaseBuildingSystem::Run() {
 
     for (auto [entity, building] : tapped) {
         CurrentVisual(building).Ensure<StartBounceRequest>();
-        hudService->GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel)
-            ->ShowHudElement(HudElementType::UpgradesMobs);
+        ControlPanelHudElement::Of(*hudService).ShowHudElement(HudElementType::UpgradesMobs);
     }
 }
 

@@ -17,7 +17,11 @@ void BounceableSystem::Run() {
     for (auto [entity, bounceable] : starting) Start(entity, bounceable);
     for (auto [entity, bounceable] : bouncing) {
         if (!bounceable.BounceTween.IsComplete()) continue;
-        bounceable.IsLoop ? RepeatAfterPause(bounceable) : Stop(entity, bounceable);
+        if (bounceable.IsLoop) {
+            RepeatAfterPause(bounceable);
+        } else {
+            Stop(entity, bounceable);
+        }
     }
     for (auto [entity, bounceable] : stopping) {
         Stop(entity, bounceable);

@@ -27,9 +27,9 @@ void PiggyBankBuildingSystem::Run() {
     for (auto [entity, bank, buyable] : built) {
         if (UpgradeLevel() == 0) {
             entity.Remove<Bought>();
-            continue;
+        } else {
+            Fill(bank);
         }
-        Fill(bank);
         if (entity.Has<TapEvent>()) Collect(bank, buyable);
     }
 

@@ -8,9 +8,13 @@
 
 namespace game {
 
-void AnalyticsSystem::OnInteraction() {
-    if (std::exchange(isFirstTapHappened, true)) return;
+void AnalyticsSystem::Run() {
+    for (auto [entity, input] : inputs) {
+        if (input.IsInteracts && !std::exchange(isFirstTapHappened, true)) ReportFirstTap();
+    }
+}
 
+void AnalyticsSystem::ReportFirstTap() const {
     if (!std::exchange(runtimeData->isFirstTapEventAlreadySent, true)) {
         analyticsService->SendEvent(AnalyticKeys::FirstTap, {{Params::Level, saveData->LevelNumber()}});
     }

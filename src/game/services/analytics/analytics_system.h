@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
-#include "game/game.h"
+#include "game/gameplay/input/player_input.h"
 
 namespace game {
 
@@ -9,16 +10,18 @@ class GameAnalyticsService;
 class RuntimeData;
 struct SaveData;
 
-/// Reports a level as started at the player's first touch in it, and the first touch of the whole run.
-class AnalyticsSystem final : public ecs::System {
+/// Reports a level as started once its PlayerInput interacts, and the first such touch of the whole run.
+class AnalyticsSystem final : public ecs::RunSystem {
 public:
-    // LATER a RunSystem whose Run calls this for each PlayerInput that IsInteracts
-    void OnInteraction();
+    void Run() override;
 
 private:
+    void ReportFirstTap() const;
+
     ecs::Inject<GameAnalyticsService> analyticsService;
     ecs::Inject<RuntimeData> runtimeData;
-    ecs::Inject<SaveData> saveData;
+    ecs::Inject<const SaveData> saveData;
+    ecs::Filter<With<PlayerInput>> inputs;
     bool isFirstTapHappened = false;
 };
 
