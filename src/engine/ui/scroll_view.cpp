@@ -79,7 +79,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const Vector2 view = Viewport().Size();
     const Vector2 within = glm::clamp(content->AnchoredPosition(), range.Min, range.Max);
     const Vector2 beyond = content->AnchoredPosition() - within;
-    grip = within + Vector2(PullFor(beyond.x, view.x), PullFor(beyond.y, view.y)) - FingerPoint(event);
+    // From where the finger came down, or a flick that is over in one frame would move nothing.
+    grip = within + Vector2(PullFor(beyond.x, view.x), PullFor(beyond.y, view.y)) - FingerPoint(event.PressPosition);
     isDragging = true;
 }
 
@@ -87,7 +88,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (!isDragging) return;
     const Rect range = Range();
     const Vector2 view = Viewport().Size();
-    const Vector2 wanted = FingerPoint(event) + grip;
+    const Vector2 wanted = FingerPoint(event.Position) + grip;
     Vector2 position = glm::clamp(wanted, range.Min, range.Max);
     if (elastic)
         position += Vector2(Stretched(wanted.x - position.x, view.x), Stretched(wanted.y - position.y, view.y));
@@ -117,8 +118,8 @@ void ScrollView::Coast(int axis, float delta) {
     content->SetAnchoredPosition(anchored);
 }
 
-Vector2 ScrollView::FingerPoint(const PointerEvent& event) const {
-    return Viewport().InverseTransformPoint(Canvas::ScreenToWorld(event.Position));
+Vector2 ScrollView::FingerPoint(Vector2 pixel) const {
+    return Viewport().InverseTransformPoint(Canvas::ScreenToWorld(pixel));
 }
 
 Rect ScrollView::Range() const {

@@ -40,7 +40,7 @@ private:
 
     void SetNormalizedPosition(int axis, float position);
     void Coast(int axis, float delta);
-    Vector2 FingerPoint(const PointerEvent& event) const;
+    Vector2 FingerPoint(Vector2 pixel) const;
     /// The anchored positions between which the content covers the viewport.
     Rect Range() const;
 

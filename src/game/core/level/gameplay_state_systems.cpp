@@ -15,6 +15,7 @@
 #include "game/economy/profit/profit_calculation_system.h"
 #include "game/economy/profit/profit_mini_announcers_system.h"
 #include "game/economy/progression/progression_systems.h"
+#include "game/economy/shop/shop_events.h"
 #include "game/gameplay/abilities/abilities_cooldown_system.h"
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/animation/animation_events.h"
@@ -211,9 +212,9 @@ void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
 
     systems.OneFrame<PushMobRequest>();
 
-    // LATER systems.OneFrame<ChangeHeroSkinEvent>();
+    systems.OneFrame<ChangeHeroSkinEvent>();
 
-    // LATER systems.OneFrame<RecievedPurchaseCompleteEvent>();
+    systems.OneFrame<RecievedPurchaseCompleteEvent>();
 
     systems.OneFrame<StartFall>();
 

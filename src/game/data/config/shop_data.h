@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/sprite.h"
+#include "game/data/checks.h"
 #include "game/data/ids/shop_ids.h"
 #include "game/data/lookup.h"
 #include "game/game.h"
@@ -27,6 +28,7 @@ struct SoftCurrencySkinsPriceData {
     std::vector<int> RouletteSpinPrices;
     int AdsBonusValue = 0;
     FIELDS(RouletteSpinPrices, AdsBonusValue)
+    void OnLoaded(const Content& source) const { RequireEntries(source, "RouletteSpinPrices", RouletteSpinPrices); }
 
     ShopPageId Id = ShopPageId::None;
 };

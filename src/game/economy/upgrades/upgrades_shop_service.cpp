@@ -1,8 +1,8 @@
 #include "game/economy/upgrades/upgrades_shop_service.h"
 
-#include <cctype>
 #include <stdexcept>
 
+#include "game/bridge/helpers/string_extensions.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
@@ -67,8 +67,7 @@ bool UpgradesShopService::TryBuyUpgrade(UpgradeType upgradeType, UpgradesMultipl
 }
 
 void UpgradesShopService::Report(UpgradeType upgradeType, int levelsCount) {
-    std::string eventName = fmt::format("{}_{}", AnalyticKeys::BuyUpgrade, upgradeType);
-    for (char& letter : eventName) letter = static_cast<char>(std::tolower(letter));
+    const std::string eventName = ToLower(fmt::format("{}_{}", AnalyticKeys::BuyUpgrade, upgradeType));
 
     const int level = runtimeData->UpgradeLevels.at(upgradeType);
     const int prestigeLevel = runtimeData->PrestigeLevel;

@@ -7,7 +7,6 @@
 #include "game/gameplay/input/player_input.h"
 #include "game/narrative/story_context.h"
 #include "game/narrative/tutorials/tutorial.h"
-#include "game/save/player_settings_service.h"
 
 namespace game {
 namespace {
@@ -80,21 +79,6 @@ public:
     FIELDS_WITH_BASE(Tutorial, TouchCount)
 };
 REGISTER_COMPONENT(SpeedUpMobTutorial);
-
-/// Ends when the player owns a skin other than the first two.
-class BuySkinTutorial final : public Tutorial {
-public:
-    bool IsTutorialComplete(const StoryContext&) const override {
-        return std::ranges::any_of(settingsService->SettingsData.BoughtShopItemsIds,
-                                   [](ShopItemId id) { return id > ShopItemId::SkinPumpkin; });
-    }
-
-    void Init(const StoryContext&) override { settingsService = Service<PlayerSettingsService>::Get(); }
-
-private:
-    Ref<PlayerSettingsService> settingsService;
-};
-REGISTER_COMPONENT(BuySkinTutorial);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/data/service.h"
 #include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/services/analytics/game_analytics_service.h"
+#include "game/ui/bank/bank_hud_element.h"
 #include "game/ui/common/warning_pointer.h"
 #include "game/ui/control_panel/control_panel_item.h"
 #include "game/ui/equipment/equipment_hud_element.h"
@@ -53,12 +54,14 @@ REGISTER_COMPONENT(QuestControlPanelItem);
 class BankControlPanelItem final : public ControlPanelItem {
     void Init(HudService& hud, const SaveData& saveData) override {
         ControlPanelItem::Init(hud, saveData);
-        // LATER shop: bankHudElement = hud.GetHudElement<BankHudElement>(ShowHudElement()); with its Ref member
+        bankHudElement = hud.GetHudElement<BankHudElement>(ShowHudElement());
     }
 
     bool CanShowPointer() const override {
-        return ControlPanelItem::CanShowPointer();  // LATER shop: && bankHudElement->HasFreeShopItem()
+        return ControlPanelItem::CanShowPointer() && bankHudElement->HasFreeShopItem();
     }
+
+    Ref<BankHudElement> bankHudElement;
 };
 REGISTER_COMPONENT(BankControlPanelItem);
 

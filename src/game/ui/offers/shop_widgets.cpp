@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/data/service.h"
+#include "game/economy/shop/product_id.h"
 #include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/offers/offer_item_hud.h"
@@ -12,14 +13,14 @@ namespace {
 
 /// The starter bundle, until the device remembers that it has been bought.
 class SpecialOfferItemHud final : public OfferItemHud {
-    std::string_view ProductId() const override { return "com.quenbury.pallowmere.specialoffer"; }
+    std::string_view ProductId() const override { return game::ProductId::SpecialOffer; }
     bool IsOfferBuy() const override { return Preferences::GetInt(ProductId()) == 1; }
 };
 REGISTER_COMPONENT(SpecialOfferItemHud);
 
 /// Leads to the bank, to buy the ads off. It is not on offer.
 class NoAdsOfferItemHud final : public OfferItemHud {
-    std::string_view ProductId() const override { return "com.quenbury.pallowmere.noads"; }
+    std::string_view ProductId() const override { return game::ProductId::NoAds; }
     bool IsOfferBuy() const override { return true; }
 
     void Open() override {
