@@ -5,6 +5,7 @@
 #include "game/data/service.h"
 #include "game/gameplay/dying/fallable.h"
 #include "game/gameplay/input/player_input.h"
+#include "game/gameplay/interaction/interaction.h"
 #include "game/narrative/story_context.h"
 #include "game/narrative/tutorials/tutorial.h"
 
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(MoveTutorial);
 class InteractionTutorial final : public Tutorial {
 public:
     bool IsTutorialComplete(const StoryContext&) const override {
-        return false;  // LATER story: interaction
+        return !InteractionPlaceEntitySceneObject->Entity.Get<InteractionPlace>().InteractionEntities.empty();
     }
 
     Ref<EcsEntitySceneObject> InteractionPlaceEntitySceneObject;

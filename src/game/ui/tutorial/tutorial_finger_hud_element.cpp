@@ -33,6 +33,7 @@ void TutorialFingerHudElement::Shutdown() {
 void TutorialFingerHudElement::UpdateView() {
     const Tutorial* tutorial = SaveData->NarrativeProgress.ActiveTutorial.Get();
     const auto* uiTutorial = dynamic_cast<const UiTutorial*>(tutorial);
+    worldFinger = nullptr;
     fadeImage->SetEnabled(uiTutorial != nullptr);
     if (uiTutorial) {
         fadeImage->SetRaycastTarget(uiTutorial->IsLockTouches);
@@ -50,7 +51,11 @@ void TutorialFingerHudElement::UpdateView() {
     finger->RequireComponent<Canvas>().SetSorting(SortingLayer::UI, SortingOrder);
 
     if (uiTutorial && tutorial->TargetTransform) PointAtButton(*finger, *uiTutorial);
-    if (dynamic_cast<const TapOnEntityTutorial*>(tutorial)) PointAtWorld(*finger, *tutorial);
+    if (dynamic_cast<const TapOnEntityTutorial*>(tutorial)) {
+        worldFinger = finger;
+        finger->SetAnchoredPosition3D({});
+        Update();
+    }
     finger->SetLocalScale(tutorial->Scale);
     fingerTween = TweenAnchoredX(*finger, finger->AnchoredPosition().x - WobbleDistance, WobbleTime)
                       .SetLoops(Forever, LoopType::Yoyo);
@@ -83,11 +88,13 @@ void TutorialFingerHudElement::PointAtButton(engine::RectTransform& finger, cons
     finger.RequireComponent<Canvas>().SetSorting(around.SortingLayer(), around.SortingOrder() + OrderAboveTarget);
 }
 
-void TutorialFingerHudElement::PointAtWorld(engine::RectTransform& finger, const Tutorial& tutorial) const {
-    const Vector3 target = tutorial.TargetTransform ? tutorial.TargetTransform->Position() : Vector3(0);
-    const Vector2 anchor = RuntimeData->MainCamera->WorldToViewportPoint(target + tutorial.TargetPositionOffset);
-    finger.SetAnchors(anchor, anchor);
-    finger.SetAnchoredPosition3D({});
+// The camera glides whenever a panel closes, and a finger that was placed once would be left pointing at grass.
+void TutorialFingerHudElement::Update() {
+    const Tutorial* tutorial = worldFinger ? SaveData->NarrativeProgress.ActiveTutorial.Get() : nullptr;
+    if (!tutorial) return;
+    const Vector3 target = tutorial->TargetTransform ? tutorial->TargetTransform->Position() : Vector3(0);
+    const Vector2 anchor = RuntimeData->MainCamera->WorldToViewportPoint(target + tutorial->TargetPositionOffset);
+    worldFinger->SetAnchors(anchor, anchor);
 }
 
 void TutorialFingerHudElement::TutorialComplete() {

@@ -36,17 +36,19 @@ private:
     static constexpr float WobbleDistance = 15;
     static constexpr float WobbleTime = 0.5f;
 
+    void Update() override;
     void OnDisable() override;
 
     /// Hides the others. Null when there is none of that type.
     engine::RectTransform* ShowFinger(TutorialFingerType type) const;
     void PointAtButton(engine::RectTransform& finger, const UiTutorial& tutorial);
-    void PointAtWorld(engine::RectTransform& finger, const Tutorial& tutorial) const;
     void StopWobble();
 
     Ref<Image> fadeImage;
     std::vector<TutorialFinger> tutorialFingers;
     Ref<engine::RectTransform> lentFinger;
+    /// The finger that points into the level, if one does.
+    Ref<engine::RectTransform> worldFinger;
     Tween fingerTween;
     bool isInited = false;
     Color hideColor;
