@@ -24,14 +24,14 @@ struct LevelsMapCellData {
     FIELDS(LevelName, BackgroundSprite, LevelMarkerSprite, PassedLevelMarkerSprite, LevelMarkerOffset, MobMaterial)
 };
 
-struct LevelsMapShowData {
+struct LevelsMapShowAnimationData {
     float Duration = 0;
     float Delay = 0;
     engine::Ease Ease = engine::Ease::OutQuad;
     FIELDS(Duration, Delay, Ease)
 };
 
-struct LevelsMapHideData {
+struct LevelsMapHideAnimationData {
     float Duration = 0;
     engine::Ease Ease = engine::Ease::OutQuad;
     FIELDS(Duration, Ease)
@@ -56,9 +56,9 @@ struct LevelsMapData {
     float DelayBeforeBlackHole = 0;
     float BlackHoleAnimationDuration = 0;
     Ease BlackHoleAnimationEase = Ease::OutQuad;
-    LevelsMapShowData CurrentLevelPointerShowData;
-    LevelsMapShowData NextLevelBubbleShowData;
-    LevelsMapHideData NextLevelBubbleHideData;
+    LevelsMapShowAnimationData CurrentLevelPointerShowData;
+    LevelsMapShowAnimationData NextLevelBubbleShowData;
+    LevelsMapHideAnimationData NextLevelBubbleHideData;
     FIELDS(MapCells, LockedLevelMarkerSprite, WaypointSprite, CompletedWaypointSprite, LevelNameOffset,
            GoToLevelBubbleOffset, ComingSoonLevelsMapPartOffset, DottedLineDelta, DelayBeforeDots, DelayBetweenDots,
            HideLockedLevelMarkerDuration, HideLockedLevelMarkerEase, ShowLevelMarkerDuration,

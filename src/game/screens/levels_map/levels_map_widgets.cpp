@@ -19,7 +19,7 @@ REGISTER_COMPONENT(LevelsMapPointer);
 REGISTER_COMPONENT(LevelsMapBlackHole);
 REGISTER_COMPONENT(LevelsMapComingSoonPart);
 
-void PopIn(Transform& widget, const LevelsMapShowData& animation) {
+void PopIn(Transform& widget, const LevelsMapShowAnimationData& animation) {
     widget.SetLocalScale(Vector3(0));
     TweenScale(widget, 1, animation.Duration).SetDelay(animation.Delay).SetEase(animation.Ease);
 }

@@ -9,10 +9,10 @@
 namespace game {
 
 class LocalizedUiText;
-struct LevelsMapShowData;
+struct LevelsMapShowAnimationData;
 
 /// Grows a widget of the map out of nothing.
-void PopIn(Transform& widget, const LevelsMapShowData& animation);
+void PopIn(Transform& widget, const LevelsMapShowAnimationData& animation);
 
 /// One level's stretch of the map.
 class LevelsMapCell final : public Component {

@@ -45,7 +45,7 @@ void UnlockLevelBubble::PlayShowAnimation() {
 }
 
 void UnlockLevelBubble::PlayHideAnimation() {
-    const LevelsMapHideData& animation = staticData->LevelsMap().NextLevelBubbleHideData;
+    const LevelsMapHideAnimationData& animation = staticData->LevelsMap().NextLevelBubbleHideData;
     GetTransform().SetLocalScale(Vector3(1));
     TweenScale(GetTransform(), 0, animation.Duration).SetEase(animation.Ease);
 }
