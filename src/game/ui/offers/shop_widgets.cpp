@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/data/service.h"
 #include "game/economy/shop/product_id.h"
+#include "game/ui/buttons/hud_element_blink.h"
 #include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/offers/offer_item_hud.h"
@@ -32,7 +33,7 @@ REGISTER_COMPONENT(NoAdsOfferItemHud);
 /// A day without ads, for watching some. It is not on offer.
 class NoAds24HoursOfferItemHud final : public OfferItemHud {
 public:
-    FIELDS_WITH_BASE(OfferItemHud, noAds24TimeLeftLabel, watchedAdsCountLabel)
+    FIELDS_WITH_BASE(OfferItemHud, noAds24TimeLeftLabel, watchedAdsCountLabel, hudElementBlink)
 
 private:
     std::string_view ProductId() const override { return "no_ads_24_hours"; }
@@ -40,7 +41,7 @@ private:
 
     Ref<Label> noAds24TimeLeftLabel;
     Ref<Label> watchedAdsCountLabel;
-    // LATER meta: Ref<HudElementBlink> hudElementBlink, also in FIELDS; nothing reads it
+    Ref<HudElementBlink> hudElementBlink;
 };
 REGISTER_COMPONENT(NoAds24HoursOfferItemHud);
 
