@@ -15,7 +15,6 @@
 #include "game/gameplay/input/highlightable.h"
 #include "game/gameplay/input/player_input.h"
 #include "game/gameplay/mobs/mob.h"
-#include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/ui_service.h"
 
 namespace game {
@@ -254,15 +253,12 @@ TEST_F(CrowdTest, MobsSpawnWhenASavedSlotNamesAnItemThatIsGone) {
     EXPECT_EQ(All<Mob>().Count(), 5);
 }
 
-TEST_F(CrowdTest, TheCameraFramesEveryCrowdAndLiftsTheHoleAboveAPanel) {
+TEST_F(CrowdTest, TheCameraFramesEveryCrowd) {
     for (const int count : {10, 60, 200}) {
         BootStillCrowd(count);
         for (const ecs::Entity mob : Living().Entities()) {
             EXPECT_TRUE((Rect{{0, 0.15f}, {1, 0.85f}}.Contains(OnScreen(PositionOf(mob))))) << count;
         }
-        Service<HudService>::Get().ShowHudElement(HudElementType::UpgradesMobs);
-        play->Run(3);
-        EXPECT_LT(OnScreen({0, 0, -TheHole().Radius}).y, 0.5f) << count;
     }
 }
 

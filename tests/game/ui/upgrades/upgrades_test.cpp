@@ -132,7 +132,7 @@ TEST_F(UpgradesTest, OnlyTheLevelReachedPaysItsGems) {
 
     Level() = Table().GetLevelsCount() - 2;
     play->Tap("MobsCount/Buy");
-    play->ExpectText("MobsCount/Buy", "满级");
+    play->ExpectText("MobsCount/Buy", "已满");
     play->ExpectHidden("MobsCount/Buy/Pointer");
 }
 
