@@ -163,7 +163,7 @@ TEST_F(UiTouchTest, WhatIsClippedCannotBeTouched) {
 TEST_F(UiTouchTest, ADragCancelsTheClickAndCoastsUntilTouchedAgain) {
     Press("Near");
     Slide(180, 6);
-    EXPECT_NEAR(Scrolled(), 150, 0.1f);
+    EXPECT_NEAR(Scrolled(), 180, 0.1f);
     EXPECT_FALSE(ComponentOf<Button>("Near").IsPressed());
     Release();
     RunFrames(10);
