@@ -58,21 +58,15 @@ void SaveAndLoadProgressSystem::CopyToRecord() {
 
     record.Currencies.clear();
     for (const auto& [type, amount] : runtimeData->Currencies) record.Currencies.push_back({type, amount});
-
     record.RewardChests = rewardsService->RewardChestSaveContents();
-
     record.EquippedItems = equipmentService->EquipmentSlotSaveContents();
-
     record.Upgrades.clear();
     for (const auto& [type, level] : runtimeData->UpgradeLevels) record.Upgrades.push_back({type, level});
 
     Store<LockedByNarrative>(*world, record.LockedByNarrative,
                              [](ecs::Entity entity) { return entity.Get<LockedByNarrative>().IsLocked; });
-
     Store<Openable>(*world, record.Openables, [](ecs::Entity entity) { return entity.Get<Openable>().IsOpened; });
-
     Store<X2Profit>(*world, record.X2Profits, [](ecs::Entity entity) { return entity.Get<X2Profit>().CurrentTime; });
-
     Store<Buyable>(*world, record.Buyables, [](ecs::Entity entity) { return entity.Has<Bought>(); });
     Store<PiggyBankBuilding>(*world, record.PiggyBankBuildings,
                              [](ecs::Entity entity) { return entity.Get<PiggyBankBuilding>().CurrentProfit; });
@@ -84,14 +78,11 @@ void SaveAndLoadProgressSystem::LoadProgress() {
     Restore<LockedByNarrative>(*world, record.LockedByNarrative, [](ecs::Entity entity, const auto& saved) {
         entity.Get<LockedByNarrative>().IsLocked = saved.IsLocked;
     });
-
     Restore<Openable>(*world, record.Openables,
                       [](ecs::Entity entity, const auto& saved) { RequestActivity(entity, saved.IsOpened); });
-
     Restore<X2Profit>(*world, record.X2Profits, [](ecs::Entity entity, const auto& saved) {
         entity.Get<X2Profit>().CurrentTime = saved.CurrentTime;
     });
-
     Restore<Buyable>(*world, record.Buyables, [](ecs::Entity entity, const auto& saved) {
         if (saved.IsBought) entity.Ensure<Bought>();
     });

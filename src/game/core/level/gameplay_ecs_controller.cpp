@@ -18,6 +18,9 @@
 #include "game/screens/effects/ui_collect_currency_service.h"
 #include "game/services/ads/ads_service.h"
 #include "game/services/analytics/game_analytics_service.h"
+#include "game/services/audio/music.h"
+#include "game/services/audio/sound_service.h"
+#include "game/services/haptics/vibration_service.h"
 #include "game/services/remote_config/remote_configs_service.h"
 #include "game/ui/framework/hud_service.h"
 #include "game/ui/framework/routine_service.h"
@@ -25,18 +28,11 @@
 #include "game/ui/framework/world_space_ui.h"
 
 namespace game {
-
-// Systems reach these by injection, which needs no more than their names.
-class AmbientService;
-class MusicService;
-class SoundService;
-class VibrationService;
-
 namespace {
 
 template <class... Services>
 void ProvideServices(ecs::SystemList& systems) {
-    ((Service<Services>::Has() ? (void)systems.Provide(Service<Services>::Get()) : (void)0), ...);  // LATER no check
+    (systems.Provide(Service<Services>::Get()), ...);
 }
 
 }  // namespace
@@ -94,28 +90,20 @@ void GameplayEcsController::InitServicesAndUi() {
     HudService& hud = Service<HudService>::Get();
 
     ui.EnableAllScreens();
-
     Service<AdsService>::Get().Init();
-
-    Service<ShopService>::Get().Init(data.RuntimeData());
-
-    Service<UpgradesShopService>::Get().Init(data.StaticData(), data.RuntimeData(), data.SaveData());
-
+    Service<ShopService>::Get().Init(level.RuntimeData);
+    Service<UpgradesShopService>::Get().Init(level.StaticData, level.RuntimeData, level.SaveData);
     Service<EquipmentService>::Get().Init(level.StaticData, level.RuntimeData, level.SaveData, *world,
                                           entitySceneObjectFactory);
-
     Service<RewardsService>::Get().Init(level.StaticData, level.SaveData, level.RuntimeData);
-
     Service<CollisionsService>::Get().Init(*world);
-
     Service<AnimationService>::Get().Init(*world);
 
     ui.SetWorld(&*world);
     ui.InitAllScreens(level);
     ui.DisableAllScreens();
     hud.InitHudElements(level);
-
-    Service<UiCollectCurrencyService>::Get().Init(data.StaticData(), hud);
+    Service<UiCollectCurrencyService>::Get().Init(level.StaticData, hud);
 }
 
 void GameplayEcsController::Update() {
@@ -145,9 +133,7 @@ void GameplayEcsController::OnDisable() {
     if (!std::exchange(isInitied, false)) return;
 
     Service<WorldSpaceUiService>::Get().Shutdown();
-
     Service<AdsService>::Get().Shutdown();
-
     Service<HudService>::Get().ShutdownHudElements();
     Service<UiService>::Get().SetWorld(nullptr);
     Service<UiService>::Get().Shutdown();
@@ -158,9 +144,7 @@ void GameplayEcsController::OnDisable() {
     updateSystems->Destroy();
     fixedUpdateSystems->Destroy();
     world.reset();
-
     Service<CollisionsService>::Get().Shutdown();
-
     Service<AnimationService>::Get().Shutdown();
 }
 

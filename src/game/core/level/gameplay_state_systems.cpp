@@ -69,209 +69,91 @@ namespace game {
 // component lives until the list next reaches its clean-up point.
 void GameplayStateSystems::FillUpdateSystems(ecs::SystemList& systems) {
     systems.Add<PoolsSystem>();
-
     systems.Add<RegisterEntitySceneObjectsOnSceneSystem>();
-
     systems.Add<PlayerInputSystem>();
-
     systems.Add<SaveAndLoadProgressSystem>();
-
-    systems.Add<LevelControllerSystem>();
-
-    systems.OneFrame<GoToLevelRequest>();
-
+    systems.Add<LevelControllerSystem>().OneFrame<GoToLevelRequest>();
     systems.Add<DelayedExecutionSystem>();
-
     systems.Add<StartCurrencySystem>();
-
     systems.Add<LevelsMapSystem>();
-
     systems.Add<BuyableSystem>();
-
     systems.Add<PrestigeSystem>();
-
     systems.Add<AutoTapSystem>();
-
     systems.Add<CameraApplyTransformSystem>();
-
     systems.Add<CameraTransformSystem>();
-
     systems.Add<ApplyHolesUpgradesSystem>();
-
     systems.Add<ApplyMobsUpgradesSystem>();
-
     systems.Add<ApplyBigMobsUpgradesSystem>();
-
     systems.Add<ApplyTornadoUpgradesSystem>();
-
     systems.Add<ApplyTentaclesUpgradesSystem>();
-
     systems.Add<ApplyMeteorRainUpgradesSystem>();
-
     systems.Add<AbilitiesCooldownSystem>();
-
     systems.Add<PiggyBankBuildingSystem>();
-
     systems.Add<BaseBuildingSystem>();
-
     systems.Add<TentaclesFlowSystem>();
-
     systems.Add<MeteorRainsFlowSystem>();
-
     systems.Add<TornadoFlowSystem>();
-
     systems.Add<HoleSystem>();
-
     systems.Add<BigMobFlowSystem>();
-
     systems.Add<MobFlowSystem>();
-
     systems.Add<FallableSystem>();
-
     systems.Add<HighlightableSystem>();
-
-    systems.Add<DyingSystem>();
-
-    systems.OneFrame<InteractionStartedEvent>();
-
+    systems.Add<DyingSystem>().OneFrame<InteractionStartedEvent>();
     systems.Add<InteractionsSystem>();
-
     systems.Add<InteractionPlaceAnimationSystem>();
-
     systems.Add<SpeedUpReceiverSystem>();
-
     systems.Add<SpeedModifiableSystem>();
-
     systems.Add<NavMeshAgentSpeedUpdateSystem>();
-
     systems.Add<MovableSystem>();
-
     systems.Add<FreeCashSystem>();
-
     systems.Add<ExtraGemsSystem>();
-
     systems.Add<FreeRewardChestSystem>();
-
     systems.Add<FlyChestSystem>();
-
     systems.Add<TransformMovementSystem>();
-
     systems.Add<NarrativeSystem>();
-
     systems.Add<X2ProfitSystem>();
-
     systems.Add<OfflineRewardSystem>();
-
     systems.Add<ProfitCalculationSystem>();
-
-    systems.Add<ProfitMiniAnnouncersSystem>();
-
-    systems.OneFrame<CreateProfitMiniAnnouncerRequest>();
-
+    systems.Add<ProfitMiniAnnouncersSystem>().OneFrame<CreateProfitMiniAnnouncerRequest>();
     systems.Add<PiggyBankBuildingWorldUiSystem>();
-
     systems.Add<UiFlowSystem>();
-
     systems.Add<AnalyticsSystem>();
-
     systems.Add<NavigationSystem>();
-
     systems.Add<HintsSystem>();
-
-    systems.Add<MiniAnnouncerSystem>();
-
-    systems.OneFrame<CreateMiniAnnouncerRequest>();
-
-    systems.Add<CashMiniAnnouncerSystem>();
-
-    systems.OneFrame<CashMiniAnnouncerCreateRequest>();
-
+    systems.Add<MiniAnnouncerSystem>().OneFrame<CreateMiniAnnouncerRequest>();
+    systems.Add<CashMiniAnnouncerSystem>().OneFrame<CashMiniAnnouncerCreateRequest>();
     systems.Add<VisualReplacementSystem>();
-
     systems.Add<VisualEquipmentSystem>();
-
     systems.Add<AnimationWithOffsetSystem>();
-
     systems.Add<MobAnimationSystem>();
-
     systems.Add<BigMobAnimationSystem>();
-
-    systems.Add<ChangeAnimationSystem>();
-
-    systems.OneFrame<ChangeAnimationRequest>();
-
-    systems.Add<BakedAnimationSystem>();
-
-    systems.OneFrame<ChangeBakedAnimationRequest>();
-
+    systems.Add<ChangeAnimationSystem>().OneFrame<ChangeAnimationRequest>();
+    systems.Add<BakedAnimationSystem>().OneFrame<ChangeBakedAnimationRequest>();
     systems.Add<VisualAppearableSystem>();
-
     systems.Add<BounceableSystem>();
-
-    systems.Add<GlowEffectSystem>();
-
-    systems.OneFrame<PushMobRequest>();
-
-    systems.OneFrame<ChangeHeroSkinEvent>();
-
-    systems.OneFrame<RecievedPurchaseCompleteEvent>();
-
-    systems.OneFrame<StartFall>();
-
-    systems.OneFrame<TapEvent>();
-
+    systems.Add<GlowEffectSystem>()
+        .OneFrame<PushMobRequest, ChangeHeroSkinEvent, RecievedPurchaseCompleteEvent, StartFall, TapEvent>();
     systems.Add<LifetimeSystem>();
-
     systems.Add<OpenableSystem>();
-
-    systems.Add<SceneObjectActivationSystem>();
-
-    systems.OneFrame<ActivateSceneObjectRequest>();
-
-    systems.OneFrame<DeactivateSceneObjectRequest>();
-
-    systems.OneFrame<UnlockedEvent>();
-
+    systems.Add<SceneObjectActivationSystem>()
+        .OneFrame<ActivateSceneObjectRequest, DeactivateSceneObjectRequest, UnlockedEvent>();
     systems.Add<SoundSystem>();
-
-    systems.Add<VibrationSystem>();
-
-    systems.OneFrame<PlaySoundRequest>();
-
-    systems.OneFrame<PlayUiSoundRequest>();
-
-    systems.OneFrame<StopSoundRequest>();
-
+    systems.Add<VibrationSystem>().OneFrame<PlaySoundRequest, PlayUiSoundRequest, StopSoundRequest>();
     systems.Add<MusicAndAmbientSystem>();
-
     systems.Add<LockedByNarrativeSystem>();
-
     systems.Add<TemporaryBlockedSystem>();
-
     systems.Add<DestroySystem>();
-
     OneFramePhysicsEvents(systems);
-
     systems.OneFrame<AnimationEvent>();
-
-    systems.Add<ChangeGameplayStateSystem>();
-
-    systems.OneFrame<ChangeGameplayStateRequest>();
-
-    systems.Add<AdsContainerSystem>();
-
-    systems.OneFrame<ReceivedRewardedAdsEvent>();
-
+    systems.Add<ChangeGameplayStateSystem>().OneFrame<ChangeGameplayStateRequest>();
+    systems.Add<AdsContainerSystem>().OneFrame<ReceivedRewardedAdsEvent>();
     systems.Add<NoInternetSystem>();
-
     systems.Add<AutoSaveProgressSystem>();
 }
 
 void GameplayStateSystems::FillFixedUpdateSystems(ecs::SystemList& systems) {
     systems.Add<LinearXZVelocitySystem>();
-
     systems.Add<MobCheckCollisionsSystem>();
-
     systems.Add<RigidbodyMovementSystem>();
 }
 

@@ -45,42 +45,28 @@ void FindAndInit(auto&... arguments) {
 
 void InitServices::Execute() {
     Find<RoutineService>();
-
     Find<HollabyAdsMediatorService, IAdsMediatorService>();
     Find<AdsService>();
-
     FindAndInit<RemoteConfigsService>();
     FindAndInit<GameAnalyticsService>();
     Make<GameDataProvider>();
     PlayerSettingsService& settings = *Make<PlayerSettingsService>();
     settings.Init();
     Make<SaveDataService>()->Init();
-
     FindAndInit<LocalizationService>();
-
     Find<UiCollectCurrencyService>();
-
     FindAndInit<NotificationService>(settings);
-
     FindAndInit<RateUsService>(settings);
-
     Make<CollisionsService>();
-
     Make<AnimationService>();
-
     FindAndInit<SoundService>();
     FindAndInit<MusicService>();
     Find<AmbientService>();
     FindAndInit<VibrationService>();
-
     Find<ShopService>();
-
     Make<UpgradesShopService>();
-
     Make<EquipmentService>();
-
     Make<RewardsService>();
-
     Find<UiService>();
     Find<HudService>(Include::Inactive);
     Find<WorldSpaceUiService>();
