@@ -125,6 +125,14 @@ TEST_F(EquipmentTest, WhatTheSaveNamesButTheGameLacksCountsForNothing) {
     EXPECT_FALSE(Equipment().IsItemEquip(1));
 }
 
+TEST_F(EquipmentTest, AHatThatTheSavePutsInASecondSlotCountsOnceAndComesOff) {
+    BootWith({cap}, {{0, cap.Id, EquipmentType::Hat}, {1, cap.Id, EquipmentType::Amulet}});
+    Equipment().UnequipItem(cap.Id);
+    EXPECT_EQ(Sum(ProfitPerMob), 1);
+    EXPECT_THAT(Equipment().EquipmentSlotSaveContents(),
+                Each(testing::Field(&EquipmentSlotSaveContent::EquipmentId, EquipmentService::NoItem)));
+}
+
 TEST_F(EquipmentTest, NewItemsArePointedAtUntilTappedOrSeen) {
     BootWith({cap});
     for (int i = 0; i < 2; ++i) Equipment().AddEquipment(Equipment().GetEquipmentReward(RarityType::Common));

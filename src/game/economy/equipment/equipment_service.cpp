@@ -5,6 +5,7 @@
 #include "engine/assets/localization.h"
 #include "engine/base/random.h"
 #include "game/bridge/factory/entity_factory.h"
+#include "game/bridge/helpers/collections.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
 #include "game/data/static_data.h"
@@ -57,7 +58,14 @@ void EquipmentService::LoadSlots() {
     for (EquipmentSlotData slot : staticData->Equipment().EquipmentSlots) {
         const auto saved = std::ranges::find(saveData->EquippedItems, slot.SlotId, &EquipmentSlotSaveContent::SlotId);
         slot.EquipmentId = saved == saveData->EquippedItems.end() ? NoItem : saved->EquipmentId;
-        if (const auto* item = FindItem(slot.EquipmentId)) Wear(slot.EquipmentId, *item);
+        if (const auto* item = FindItem(slot.EquipmentId)) {
+            // An item in a slot of another type, or in two slots, could never be taken off again.
+            if (item->Type == slot.EquipmentType && !IsItemEquip(slot.EquipmentId)) {
+                Wear(slot.EquipmentId, *item);
+            } else {
+                slot.EquipmentId = NoItem;
+            }
+        }
         equipmentSlotsSet[slot.EquipmentType].push_back(slot);
     }
 }
@@ -200,7 +208,7 @@ void EquipmentService::UnequipItem(int inventoryId) {
 }
 
 bool EquipmentService::IsDisplayedOnMobs(EquipmentType type) const {
-    return std::ranges::count(staticData->Equipment().EquipmentDisplayedOnMobs, type) > 0;
+    return Contains(staticData->Equipment().EquipmentDisplayedOnMobs, type);
 }
 
 void EquipmentService::ApplyCharacteristics(const std::vector<EquipmentCharacteristicValue>& values) {

@@ -1,6 +1,7 @@
 #include "game/economy/rewards/rewards_service.h"
 
 #include "engine/base/random.h"
+#include "game/bridge/helpers/collections.h"
 #include "game/data/config/currencies_data.h"
 #include "game/data/config/rewards_data.h"
 #include "game/data/runtime_data.h"
@@ -55,7 +56,7 @@ std::vector<RewardChestSaveContent> RewardsService::RewardChestSaveContents() co
 }
 
 bool RewardsService::IsRewardChestEnabled() const {
-    return std::ranges::count(saveData->NarrativeProgress.CompletedTutorialsIds, TutorialId::OpenRewardChest) > 0;
+    return Contains(saveData->NarrativeProgress.CompletedTutorialsIds, TutorialId::OpenRewardChest);
 }
 
 RewardsContainer RewardsService::GenerateReward() {

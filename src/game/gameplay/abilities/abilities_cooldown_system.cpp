@@ -65,8 +65,7 @@ bool AbilitiesCooldownSystem::IsAbilityReady(AbilityType type, const Ability& ab
 }
 
 bool AbilitiesCooldownSystem::RollShortCooldown() const {
-    const int level = runtimeData->UpgradeLevels.at(UpgradeType::AbilitiesCooldownModifyChance);
-    return staticData->Upgrades().AbilitiesCooldownModifyChance.Item(level) >= Random::Range(1.0f, 100.0f);
+    return runtimeData->ValueOf(staticData->Upgrades().AbilitiesCooldownModifyChance) >= Random::Range(1.0f, 100.0f);
 }
 
 std::map<AbilityType, Ability>& AbilitiesCooldownSystem::Abilities() const {

@@ -71,8 +71,10 @@ void FallableSystem::ProcessStartFall() {
         ReleaseFromPhysics(*fallable.Rigidbody);
         if (start.FallType == FallType::Jump) {
             Jump(entity, fallable);
+        } else if (start.FallType == FallType::Fall && isWidening) {
+            Sink(entity, fallable);
         } else if (start.FallType == FallType::Fall) {
-            isWidening ? Sink(entity, fallable) : Tumble(entity, fallable);
+            Tumble(entity, fallable);
         }
     }
 }

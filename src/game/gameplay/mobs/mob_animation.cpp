@@ -3,13 +3,13 @@
 #include "engine/base/random.h"
 #include "game/bridge/provider.h"
 #include "game/data/runtime_data.h"
+#include "game/gameplay/animation/mob_clip.h"
 #include "game/gameplay/hole/hole.h"
 
 namespace game {
 namespace {
 
-/// In the order in which a mob's template lists its clips.
-enum MobClip { Idle, Running, Floating, StartRunning, StopRunning };
+using namespace MobClip;
 
 /// This near to its fall, a mob stops running even while it still moves.
 constexpr float BrinkWidth = 0.85f;

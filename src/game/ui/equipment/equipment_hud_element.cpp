@@ -11,7 +11,6 @@
 #include "game/ui/common/warning_pointer.h"
 #include "game/ui/control_panel/control_panel_hud_element.h"
 #include "game/ui/equipment/characteristic_texts.h"
-#include "game/ui/framework/hud_service.h"
 
 namespace game {
 
@@ -20,10 +19,7 @@ REGISTER_COMPONENT(EquipmentHudElement);
 void EquipmentHudElement::Init(const LevelContext& level) {
     HudElement::Init(level);
     equipmentService = &Service<EquipmentService>::Get();
-    OnClick(closeButton, [this] {
-        auto* controlPanel = HudService->GetHudElement<ControlPanelHudElement>(HudElementType::ControlPanel);
-        controlPanel->HideHudElement(HudElementType::Equipment);
-    });
+    OnClick(closeButton, [this] { ControlPanelHudElement::Of(*HudService).HideHudElement(HudElementType::Equipment); });
     AddMissingCards(false);
     PairSlotViews();
     UpdateSlots();

@@ -8,6 +8,8 @@
 #include "game/economy/profit/profit_point.h"
 #include "game/game_test.h"
 #include "game/gameplay/abilities/ability.h"
+#include "game/gameplay/animation/baked_animatable.h"
+#include "game/gameplay/animation/mob_clip.h"
 #include "game/gameplay/dying/fallable.h"
 #include "game/gameplay/floating_text/mini_announcer.h"
 #include "game/gameplay/hole/hole.h"
@@ -21,6 +23,7 @@ namespace game {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -72,6 +75,8 @@ protected:
         }
         return std::ranges::max(tracks, {}, &Track::Way).Way;
     }
+
+    static int ClipOf(ecs::Entity mob) { return mob.Get<BakedAnimatable>().Animator->GetCurrentAnimationIndex(); }
 
     static ecs::Entity Outermost() {
         ecs::Entity found = Living().First();
@@ -147,6 +152,29 @@ TEST_F(CrowdTest, AMobRecycledInMidFallAndMidFlashComesBackAsNew) {
     EXPECT_NEAR(parts.Transform->Position().y, 0, 0.01f);
     EXPECT_GT(parts.Transform->Up().y, 0.999f);
     EXPECT_LT(glm::length(parts.Transform->Position()), TheHole().SpawnRadius - 1);
+}
+
+TEST_F(CrowdTest, AMobRunsToTheRimBetweenItsTransitionsAndFloatsOnlyWhenSuckedUp) {
+    using namespace MobClip;
+    BootStillCrowd(0);
+    World().Post<CreateMobRequest>();
+    play->RunFrames();
+    const ecs::Entity mob = Living().First();
+    std::vector clips{ClipOf(mob)};
+    for (int frame = 0; frame < 10 * playtest::Playtest::FrameRate; ++frame) {
+        play->RunFrames();
+        if (ClipOf(mob) != clips.back()) clips.push_back(ClipOf(mob));
+    }
+    EXPECT_THAT(clips, ElementsAre(Idle, StartRunning, Running, StopRunning, Idle));
+
+    for (const auto& [cause, clip] : {std::pair{DeathCause::SuckedByTornado, Floating},
+                                      {DeathCause::HitByMeteor, Idle},
+                                      {DeathCause::SuckedByHole, Floating},
+                                      {DeathCause::Fall, Idle}}) {
+        StartDying(mob, cause);
+        play->RunFrames();
+        EXPECT_EQ(ClipOf(mob), clip) << fmt::to_string(cause);
+    }
 }
 
 TEST_F(CrowdTest, OnlyInTapModeDoesATouchOnBareGroundDropAMob) {

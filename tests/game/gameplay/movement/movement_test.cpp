@@ -79,6 +79,43 @@ TEST_F(MovementTest, AGroundVelocityLeavesTheFallAloneAndActsOnlyWhileEnabled) {
     EXPECT_EQ(body.Velocity(), Vector3(0, -4, -6));
 }
 
+TEST_F(MovementTest, ABodyKeepsItsModifiedSpeedOverTheGround) {
+    systems.Add<SpeedModifiableSystem>().Add<LinearPhysicsXZVelocitySystem>().Init();
+    LoadMover(R"(Rigidbody: , MovableProvider: {BaseSpeed: 2}, SpeedModifiableProvider: ,
+                 LinearPhysicsXZVelocityProvider: {Direction: [1, 1, -1]})");
+    auto& body = ComponentOf<Rigidbody>("Mover");
+    body.SetVelocity({3, -4, 0});
+    Mover<SpeedModifiable>().SpeedModifiers.push_back(3);
+    systems.Run();
+    EXPECT_FLOAT_EQ(Mover<Movable>().ActualSpeed, 5);
+    EXPECT_EQ(body.Velocity(), Vector3(6, -4, -6));
+}
+
+TEST_F(MovementTest, ATransformSlidesByTheFrameTimeButSpinsByTheFixedStep) {
+    systems.Add<LinearMovementSystem>().Add<LinearRotationSystem>().Init();
+    LoadMover(R"(LinearMovementProvider: {Speed: 2, SpeedModificator: 3, Direction: [0, 0, 1]},
+                 LinearRotationProvider: {Axis: [0, 1, 0], Speed: 4.5})");
+    for (int frame = 0; frame < 10; ++frame) {
+        engine->Frame(0.1f);
+        systems.Run();
+    }
+    EXPECT_NEAR(glm::distance(PositionOf("Mover"), Vector3(0, 0, 6)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(Object("Mover").GetTransform().Forward(), Vector3(1, 0, 0)), 0, 1e-4f);
+}
+
+TEST_F(MovementTest, ABodySpinsAboutItsOwnAxisOnlyWhileEnabled) {
+    systems.Add<LinearRigidbodyRotationSystem>().Init();
+    LoadMover(R"(rotation: [0, 90, 0], Rigidbody: {isKinematic: true},
+                 LinearRigidbodyRotationProvider: {Axis: [1, 0, 0], Speed: 4.5})");
+    for (const bool isEnabled : {false, true}) {
+        Mover<LinearRigidbodyRotation>().IsEnabled = isEnabled;
+        RunSteps(10);
+        engine->Frame(Time::FixedDelta);
+        const Vector3 expected = isEnabled ? Vector3(0, -1, 0) : Vector3(1, 0, 0);
+        EXPECT_NEAR(glm::distance(Object("Mover").GetTransform().Forward(), expected), 0, 1e-3f);
+    }
+}
+
 TEST_F(MovementTest, AnAgentWalksItsPathToTheEndStandsStillAndWalksItBack) {
     LoadEntities(R"(
 - name: Mover
