@@ -17,17 +17,21 @@ void RepairLevel(int& level, std::string_view name, int highest = HighestLevel) 
     level = nearest;
 }
 
+template <class Enum>
+bool IsIgnored(Enum value, std::string_view kind) {
+    const bool isUnknown = value == Enum::None || !IsDeclared(value);
+    if (isUnknown) Log::Warning("Ignoring unknown {} {}", kind, value);
+    return isUnknown;
+}
+
 }  // namespace
 
 void RepairSaveData(SaveData& saveData) {
     RepairLevel(saveData.PrestigeLevel, "PrestigeLevel");
     for (auto& upgrade : saveData.Upgrades) RepairLevel(upgrade.Level, NameOf(upgrade.Type) + " level");
 
-    std::erase_if(saveData.OpenedPassiveUpgrades, [](UpgradeType type) {
-        const bool isUnknown = type == UpgradeType::None || !IsDeclared(type);
-        if (isUnknown) Log::Warning("Ignoring unknown passive upgrade {}", type);
-        return isUnknown;
-    });
+    std::erase_if(saveData.OpenedPassiveUpgrades, [](UpgradeType type) { return IsIgnored(type, "passive upgrade"); });
+    std::erase_if(saveData.RewardChests, [](const auto& chest) { return IsIgnored(chest.RewardChestType, "chest"); });
 }
 
 void RepairLevelIndex(SaveData& saveData, int levelsCount) {

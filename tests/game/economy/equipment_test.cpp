@@ -1,5 +1,6 @@
 #include "engine/assets/localization.h"
 #include "game/bridge/entity_scene_object.h"
+#include "game/data/config/rewards_data.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/game_test.h"
 #include "game/gameplay/visuals/visual_equipment.h"
@@ -38,6 +39,43 @@ protected:
         play->Run(0.5);
     }
 
+    /// Drags the open panel's list up until the object can be tapped.
+    void ScrollAndTap(std::string_view path) {
+        for (int drag = 0; drag < 20 && !play->CanTap(path); ++drag) {
+            play->Swipe({0.5f, 0.85f}, {0.5f, 0.77f}, 1);
+            play->Run(1);
+        }
+        Tap(path);
+    }
+
+    void OpenChest() {
+        Tap("RewardChestScreen/OpenButton");
+        Tap("RewardChestScreen/ContinueButton");
+    }
+
+    /// The least that the balance rises by while mobs drop in, which leaves critical kills out.
+    double PayOfAKill() {
+        double least = std::numeric_limits<double>::infinity();
+        for (int frame = 0; frame < 20 * playtest::Playtest::FrameRate; ++frame) {
+            const LargeNumber before = Runtime().SoftCurrency();
+            play->RunFrames();
+            if (const double rise = (Runtime().SoftCurrency() - before).ToDouble(); rise > 0) {
+                least = std::min(least, rise);
+            }
+        }
+        return least;
+    }
+
+    static int FindHatThatPays() {
+        for (const EquipmentSaveContent& owned : Progress().InventoryItems) {
+            const EquipmentCharacteristicsValue& item = *Equipment().FindItem(owned.Id);
+            for (const auto& [type, value] : item.CharacteristicValues) {
+                if (item.Type == EquipmentType::Hat && (type == ProfitPerMob || type == AllProfit)) return owned.Id;
+            }
+        }
+        return EquipmentService::NoItem;
+    }
+
     static EquipmentService& Equipment() { return Service<EquipmentService>::Get(); }
     static float Sum(EquipmentCharacteristicType type) { return Equipment().AppliedEquipmentCharacteristics.at(type); }
 
@@ -52,9 +90,48 @@ protected:
         return hats;
     }
 
+    static auto PreviewHats() { return Scenes::FindComponent<UiPreviewMob>()->Object().Find("Mob/Hat")->Children(); }
+
     const EquipmentSaveContent cap{0, EquipmentId::BlueCap, RarityType::Common};
     const EquipmentSaveContent topHat{1, EquipmentId::Gentlemen, RarityType::Epic};
 };
+
+TEST_F(EquipmentTest, AHatFromAChestShowsOnEveryMobAndPaysAlsoAfterARestart) {
+    Boot([](SaveData& save) {
+        SkipStory(save);
+        save.LevelIndex = 1;
+        save.Upgrades = {{UpgradeType::MobsCount, MobsCount}};
+    });
+    const double barePay = PayOfAKill();
+    play->Wait("RewardChestWidget", Config().Rewards().FirstFreeChestTime);
+    Tap("RewardChestWidget");
+    OpenChest();
+    EXPECT_THAT(Progress().InventoryItems, Not(testing::IsEmpty()));
+    play->ExpectHidden("RewardChestWidget");
+
+    Runtime().SetHardCurrency(1e6);
+    Tap("BankToggle");
+    do {
+        ScrollAndTap("RewardChestGold/Buy");
+        OpenChest();
+    } while (FindHatThatPays() == EquipmentService::NoItem);
+
+    Tap("EquipmentToggle");
+    ScrollAndTap(fmt::format("Content/Item{}", FindHatThatPays()));
+    Tap("EquipButton");
+    ASSERT_THAT(PreviewHats(), SizeIs(1));
+    const std::string hat = PreviewHats().front()->Name();
+    const double pay = barePay * Sum(ProfitPerMob) * Sum(AllProfit);
+    EXPECT_GT(pay, barePay);
+    EXPECT_NEAR(PayOfAKill(), pay, pay * 1e-3);
+    EXPECT_THAT(Hats(), Each(hat));
+
+    const size_t itemsCount = Progress().InventoryItems.size();
+    Boot();
+    EXPECT_THAT(Progress().InventoryItems, SizeIs(itemsCount));
+    EXPECT_THAT(Hats(), Each(hat));
+    EXPECT_NEAR(PayOfAKill(), pay, pay * 1e-3);
+}
 
 TEST_F(EquipmentTest, AHatIsWornSwappedKeptAndTakenOff) {
     BootWith({cap, topHat});
@@ -70,8 +147,7 @@ TEST_F(EquipmentTest, AHatIsWornSwappedKeptAndTakenOff) {
     EXPECT_EQ(Sum(ProfitPerMob), 1);
     EXPECT_THAT(Hats(), Each("Gentlemen"));
     play->ExpectHidden("Content/Item0/Worn");
-    const auto previewHats = [] { return Scenes::FindComponent<UiPreviewMob>()->Object().Find("Mob/Hat")->Children(); };
-    EXPECT_THAT(previewHats(), ElementsAre(testing::Property(&GameObject::Name, "Gentlemen")));
+    EXPECT_THAT(PreviewHats(), ElementsAre(testing::Property(&GameObject::Name, "Gentlemen")));
 
     const float allProfit = Sum(AllProfit);
     Boot();
@@ -81,12 +157,12 @@ TEST_F(EquipmentTest, AHatIsWornSwappedKeptAndTakenOff) {
     EXPECT_EQ(Sum(AllProfit), allProfit);
 
     Tap("EquipmentToggle");
-    EXPECT_THAT(previewHats(), SizeIs(1));
+    EXPECT_THAT(PreviewHats(), SizeIs(1));
     Tap("HatSlot/Holder/Item1");
     Tap("EquipButton");
     EXPECT_EQ(Sum(AllProfit), 1);
     EXPECT_THAT(Hats(), Each(""));
-    EXPECT_THAT(previewHats(), SizeIs(0));
+    EXPECT_THAT(PreviewHats(), SizeIs(0));
     Tap("EquipmentPanel/CloseButton");
     play->ExpectHidden("EquipmentPanel");
 }

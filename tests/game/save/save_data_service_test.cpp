@@ -102,6 +102,7 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     SaveData loaded = Load(CurrentFile(R"(
         "LevelIndex": 99999999999, "PrestigeLevel": -3, "FlyChestCount": 8, "LastSessionLevelPlayedTime": 1e300,
         "NarrativeProgress": null, "OpenedPassiveUpgrades": [801, 800],
+        "RewardChests": [{"RewardChestType": 7}, {"RewardChestType": 5}],
         "Upgrades": [{"Type": 100, "Level": -1}, {"Type": 101, "Level": 7}, {"Type": 801, "Level": 2},
                      {"Type": 102, "Level": 2147483647}],
         "Currencies": [{"CurrencyType": 77, "Amount": {"Mantissa": 1, "Exponent": 0}}])"));
@@ -112,11 +113,12 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     EXPECT_EQ(loaded.LevelIndex, 4);
     EXPECT_EQ(loaded.PrestigeLevel, 0);
     EXPECT_THAT(loaded.OpenedPassiveUpgrades, ElementsAre(UpgradeType::CriticalProfit));
+    EXPECT_THAT(loaded.RewardChests, SizeIs(1));
     EXPECT_THAT(live.UpgradeLevels,
                 AllOf(Contains(Pair(UpgradeType::MobsCount, 0)), Contains(Pair(UpgradeType::MobSpeed, 7)), SizeIs(27)));
     EXPECT_LT(live.UpgradeLevels.at(UpgradeType::MobProfit), std::numeric_limits<int>::max());
     EXPECT_THAT(live.Currencies, SizeIs(3));
-    EXPECT_THAT(log.Lines(LogLevel::Warning), SizeIs(7));
+    EXPECT_THAT(log.Lines(LogLevel::Warning), SizeIs(8));
 
     service.Save(loaded);
     EXPECT_EQ(service.Load().FlyChestCount, 8);

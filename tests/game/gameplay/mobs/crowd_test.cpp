@@ -173,7 +173,7 @@ TEST_F(CrowdTest, AMobRunsToTheRimBetweenItsTransitionsAndFloatsOnlyWhenSuckedUp
                                       {DeathCause::Fall, Idle}}) {
         StartDying(mob, cause);
         play->RunFrames();
-        EXPECT_EQ(ClipOf(mob), clip) << fmt::to_string(cause);
+        EXPECT_EQ(ClipOf(mob), clip) << NameOf(cause);
     }
 }
 
