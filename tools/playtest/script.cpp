@@ -85,6 +85,10 @@ const Command Commands[] = {
      [](ScriptLine&) {
          return Step{&Playtest::SetNetwork, false};
      }},
+    {"autoplay",
+     [](ScriptLine& line) {
+         return Step{Autoplay, line.Seconds()};
+     }},
     {"monkey",
      [](ScriptLine& line) {
          return Step{Monkey, line.Seconds()};

@@ -34,20 +34,6 @@ public:
 };
 REGISTER_COMPONENT(PushMobsQuest);
 
-/// Buy the levels from LevelFrom to LevelTo.
-class UpgradeQuest final : public Quest {
-public:
-    QuestProgressData CountProgress(const StoryContext& story) const override {
-        return {story.RuntimeData.UpgradeLevels.at(UpgradeType) - LevelFrom + 1, LevelTo - LevelFrom + 1};
-    }
-
-    game::UpgradeType UpgradeType = game::UpgradeType::None;
-    int LevelFrom = 0;
-    int LevelTo = 0;
-    FIELDS_WITH_BASE(Quest, UpgradeType, LevelFrom, LevelTo)
-};
-REGISTER_COMPONENT(UpgradeQuest);
-
 /// Have that many levels of these upgrades together.
 class UpgradeFromListQuest final : public Quest {
 public:

@@ -24,7 +24,7 @@ constexpr Pose ShownPose{0.6f, -145, 100};
 constexpr Pose HiddenPose{0, -1000, -500};
 
 std::string WithLineBreaks(std::string text) {
-    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
     return text;
 }
 
