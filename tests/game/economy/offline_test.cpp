@@ -42,6 +42,9 @@ TEST_F(OfflineTest, AnHourAwayIsPaidOnceByEachButton) {
     for (const std::string_view button : {"PlainButton", "AdsButton", "GemsButton"}) {
         SCOPED_TRACE(button);
         ComeBackAfter(3600 - 30);
+        play->Wait(button);
+        play->ExpectText("AdsButton/Label", fmt::to_string(Data().RewardAdMultiplier));
+        play->ExpectText("GemsButton/Factor", fmt::to_string(Data().RewardGemMultiplier));
         Press(button);
 
         const bool isByGems = button == "GemsButton";
@@ -123,7 +126,7 @@ TEST_F(OfflineTest, DoubleProfitIsBoughtInStepsUpToItsMaximumAndRunsOut) {
 
     Press("AdsButton");
     EXPECT_NEAR(BoosterTime(), booster.StepTimeInSeconds(), 1);
-    EXPECT_EQ(Runtime().X2ProfitMultiplayer, booster.Multiplayer);
+    EXPECT_EQ(Runtime().X2ProfitMultiplayer, 2) << "Its name and its pictures say double";
     for (int step = 0; step < booster.StepCounts; ++step) Press("GemsButton");
     EXPECT_EQ(Runtime().HardCurrency(), 1000 - booster.GemsPrice * booster.StepCounts);
     EXPECT_LT(booster.MaxTimeInSeconds(), 3600) << "The timer shows no hours";

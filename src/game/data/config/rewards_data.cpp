@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
+#include "game/bridge/helpers/weighted_draw.h"
 
 namespace game {
 namespace {
@@ -15,12 +15,8 @@ const Entry* FindFirst(const std::vector<Entry>& entries, Key Entry::*field, Key
 
 template <class Entry, class Result>
 Result Pick(const std::vector<Entry>& entries, float totalWeight, Result Entry::*result, Result fallback) {
-    float draw = Random::Range(0.0f, totalWeight);
-    for (const Entry& entry : entries) {
-        if (entry.Weight >= draw) return entry.*result;
-        draw -= entry.Weight;
-    }
-    return fallback;
+    const Entry* drawn = DrawByWeight(entries, totalWeight);
+    return drawn ? drawn->*result : fallback;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/bridge/helpers/weighted_draw.h"
 #include "game/data/config/currencies_data.h"
 #include "game/data/config/economics_data.h"
 #include "game/data/service.h"
@@ -26,18 +27,6 @@ auto AnswerTo(ecs::Entity offer) {
     return [offer](bool isReceived) {
         if (!offer.Has<ReceivedRewardedAdsEvent>()) offer.Set(ReceivedRewardedAdsEvent{isReceived});
     };
-}
-
-CostType DrawCost(const std::vector<FlyChestData::ChanceData>& chances) {
-    float total = 0;
-    for (const auto& chance : chances) total += chance.Weight;
-
-    float draw = Random::Range(0.f, total);
-    for (const auto& chance : chances) {
-        if (draw <= chance.Weight) return chance.CostType;
-        draw -= chance.Weight;
-    }
-    return chances.back().CostType;
 }
 
 }  // namespace
@@ -127,9 +116,11 @@ float FlyChestScreen::Show() {
 
 bool FlyChestScreen::DrawIsFree() {
     const FlyChestData& data = StaticData->Economics().FlyChest;
-    if (SaveData->FlyChestCount >= data.FreeRewardsCount) return DrawCost(data.RandomCost) == CostType::Free;
-    ++SaveData->FlyChestCount;
-    return true;
+    if (SaveData->FlyChestCount < data.FreeRewardsCount) {
+        ++SaveData->FlyChestCount;
+        return true;
+    }
+    return !data.RandomCost.empty() && DrawByWeight(data.RandomCost).CostType == CostType::Free;
 }
 
 void FlyChestScreen::GetButton_OnClick() {

@@ -7,7 +7,6 @@
 #include "game/data/static_data.h"
 #include "game/services/ads/ads_service.h"
 #include "game/services/analytics/analytic_keys.h"
-#include "game/ui/offers/timer_text.h"
 
 namespace game {
 
@@ -43,7 +42,7 @@ void X2ProfitScreen::Update() {
 
 void X2ProfitScreen::UpdateView(bool isImmediately) {
     const float timeLeft = x2ProfitsFilter.First().Get<X2Profit>().CurrentTime;
-    timerLabel->SetText(TimerText(timeLeft));
+    timerLabel->SetText(timerText.Of(timeLeft));
     uiProgressBar->UpdateFill(timeLeft / Data().MaxTimeInSeconds(), isImmediately);
 }
 

@@ -4,6 +4,7 @@
 #include "game/economy/offline/x2_profit.h"
 #include "game/screens/offers/offer_screen.h"
 #include "game/ui/common/ui_progress_bar.h"
+#include "game/ui/offers/timer_text.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ private:
     Ref<Button> adsButton;
     Ref<Button> gemsButton;
     ecs::Filter<With<X2Profit, Active>> x2ProfitsFilter;
+    TimerText timerText;
     bool isShow = false;
 };
 

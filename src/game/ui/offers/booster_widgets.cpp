@@ -10,7 +10,6 @@
 #include "game/data/static_data.h"
 #include "game/economy/rewards/rewards_service.h"
 #include "game/ui/common/localization_keys.h"
-#include "game/ui/offers/timer_text.h"
 
 namespace game {
 
@@ -30,6 +29,8 @@ void FreeCashOfferItemHud::UpdateView() {
 
     const FreeCash& offer = freeCashFilter.First().Get<FreeCash>();
     filledImage->SetFillAmount(offer.CurrentTime / StaticData->Economics().FreeCash.ActiveTime);
+    if (std::exchange(isVisualApply, true)) return;
+
     notificator->SetActive(offer.Multiplier != 1);
     notificatorLabel->SetText(fmt::format("x{}", offer.Multiplier));
 }
@@ -79,11 +80,7 @@ void X2ProfitOfferItemHud::UpdateView() {
 }
 
 void X2ProfitOfferItemHud::ShowTime(float seconds) {
-    if (seconds > 0) {
-        timerLabel->SetText(TimerText(seconds));
-    } else {
-        timerLabel->SetText(Localization::Localize(LocalizationKeys::ProfitKey));
-    }
+    timerLabel->SetText(seconds > 0 ? timerText.Of(seconds) : Localization::Localize(LocalizationKeys::ProfitKey));
 }
 
 void RewardChestOfferItemHud::Init(const LevelContext& level) {

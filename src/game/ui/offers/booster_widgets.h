@@ -4,6 +4,7 @@
 #include "game/economy/offers/offers.h"
 #include "game/economy/offline/x2_profit.h"
 #include "game/ui/offers/offer_item_hud.h"
+#include "game/ui/offers/timer_text.h"
 
 namespace game {
 
@@ -18,10 +19,14 @@ public:
     FIELDS_WITH_BASE(OfferItemHud, filledImage, notificator, notificatorLabel)
 
 private:
+    void OnDisable() override { isVisualApply = false; }
+
     Ref<Image> filledImage;
     Ref<GameObject> notificator;
     Ref<Label> notificatorLabel;
     ecs::Filter<With<FreeCash, Active>> freeCashFilter;
+    /// The badge has been set for this period.
+    bool isVisualApply = false;
 };
 
 /// Extra gems: the time that is left to take them.
@@ -75,6 +80,7 @@ private:
 
     Ref<Label> timerLabel;
     ecs::Filter<With<X2Profit, Active>> x2ProfitOfferFilter;
+    TimerText timerText;
 };
 
 /// The reward chests that wait to be opened: the top one, and how many there are.

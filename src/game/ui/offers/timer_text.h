@@ -1,16 +1,27 @@
 #pragma once
 
-#include <cmath>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/time_text.h"
 #include "game/game.h"
 
 namespace game {
 
-/// "01:35". Whole hours are left out.
-inline std::string TimerText(float seconds) {
-    return FormatDuration(FromSeconds(std::fmod(seconds, 3600)), "mm\\:ss");
-}
+/// A countdown as "01:35", without whole hours. It is formatted once a second, however often it is asked for.
+class TimerText {
+public:
+    const std::string& Of(float seconds) {
+        const auto time = std::chrono::floor<std::chrono::seconds>(FromSeconds(seconds)) % std::chrono::hours(1);
+        if (std::exchange(shownTime, time) != time) text = FormatDuration(time, R"(mm\:ss)");
+        return text;
+    }
+
+private:
+    std::optional<std::chrono::seconds> shownTime;
+    std::string text;
+};
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/ui/upgrades/passive_effects_hud_element.h"
 
-#include "engine/base/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/bridge/helpers/collections.h"
+#include "game/bridge/helpers/weighted_draw.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
@@ -69,16 +69,7 @@ UpgradeType PassiveEffectsHudElement::DrawNextUpgrade() const {
 
     std::vector<PassiveProfitInfo> lots = Passives().RandomOpenedUpgrades;
     std::erase_if(lots, [this](const PassiveProfitInfo& lot) { return IsOpened(lot.UpgradeType); });
-    float total = 0;
-    for (const PassiveProfitInfo& lot : lots) total += lot.Weight;
-
-    float draw = Random::Range(0.0f, total);
-    for (const PassiveProfitInfo& lot : lots) {
-        if (draw <= lot.Weight) return lot.UpgradeType;
-        draw -= lot.Weight;
-    }
-    // Rounding has carried the draw past the last lot.
-    return lots.at(lots.size() - 1).UpgradeType;
+    return DrawByWeight(lots).UpgradeType;
 }
 
 void PassiveEffectsHudElement::Unlock(UpgradeType type) {
