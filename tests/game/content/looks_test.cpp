@@ -4,10 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "engine/text/font.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/economy/equipment/equipment_service.h"
 #include "game/economy/offers/offers.h"
@@ -30,13 +30,14 @@ using testing::Not;
 
 class LooksTest : public GameTest {
 protected:
-    /// A game with every ability, building and button, and with three boosters on offer.
+    /// A game with every ability, building and button, and with all the boosters that such a crowd is offered.
     void BootWithFullHud(int mobsCount, int prestigeLevel) {
         Boot([&](SaveData& saveData) {
             SkipStory(saveData);
             saveData.PrestigeLevel = prestigeLevel;
             saveData.LongTermAverageProfitPerSecond = saveData.ShortTermAverageProfitPerSecond = 8.88e8;
-            saveData.Currencies = {{CurrencyType::Soft, 8.88e14}, {CurrencyType::Hard, 88888}, {CurrencyType::Tickets, 88}};
+            saveData.Currencies = {
+                {CurrencyType::Soft, 8.88e14}, {CurrencyType::Hard, 88888}, {CurrencyType::Tickets, 88}};
             saveData.Upgrades = {{UpgradeType::MobsCount, mobsCount}, {UpgradeType::ProfitGeneratorBuilding, 1},
                                  {UpgradeType::BigMobsCount, 1},      {UpgradeType::TentaclesCount, 1},
                                  {UpgradeType::MeteorRainsCount, 1},  {UpgradeType::TornadoCount, 1},
@@ -127,12 +128,18 @@ TEST_F(LooksTest, TheHudLeavesTheHoleAndTheBuildingsFreeWhateverTheCrowd) {
 
         TheOnly<PiggyBankBuilding>().CurrentProfit = 1e15;
         play->Tap("PiggyBank");
-        EXPECT_LT(TheOnly<PiggyBankBuilding>().CurrentProfit, Config().Upgrades().ProfitGeneratorBuilding.Item(1).MaxProfit);
+        EXPECT_LT(TheOnly<PiggyBankBuilding>().CurrentProfit,
+                  Config().Upgrades().ProfitGeneratorBuilding.Item(1).MaxProfit);
         play->Run(0.5);
         play->Tap("BaseBuilding");
         play->Run(2);
         play->ExpectVisible("MobsPanel");
         EXPECT_THAT(Obstacles(Rim()), IsEmpty()) << "above a panel";
+
+        // The camera does not tilt for this one.
+        play->Tap("AbilitiesToggle");
+        play->Run(2);
+        EXPECT_THAT(Obstacles({Vector3(0)}), IsEmpty()) << "above the abilities";
     }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/scene/template.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
+#include "game/bridge/asset_path.h"
 #include "game/bridge/entity_scene_object.h"
 #include "game/bridge/factory/pool_capacities.h"
-#include "game/bridge/asset_path.h"
 #include "game/data/config/audio_data.h"
 #include "game/data/config/templates_lookup.h"
 #include "game/game_test.h"
@@ -172,7 +172,8 @@ TEST_F(ReferencesTest, AnimatorsHaveTheStatesThatCodePlays) {
     for (const auto& [path, states] : played) {
         const Animator* animator = Specimen(path).GetComponentInChildren<Animator>(Include::Inactive);
         ASSERT_TRUE(animator) << path;
-        for (const std::string& state : states) EXPECT_TRUE(animator->HasState(NameHash(state))) << path << ' ' << state;
+        for (const std::string& state : states)
+            EXPECT_TRUE(animator->HasState(NameHash(state))) << path << ' ' << state;
     }
 }
 
