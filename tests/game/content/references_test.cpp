@@ -105,6 +105,7 @@ TEST_F(ReferencesTest, EveryKeyHasItsTextAndEveryTextIsUsed) {
     used.insert({"ui.bank.chests.wood", "ui.bank.chests.silver", "ui.bank.chests.gold"});
     used.merge(Mentions("content", R"((?:^|[ \["]))" + key));
     for (const Content& value : Under("LocalizationKey")) used.insert(value.Text());
+    used.erase("");
 
     for (const CsvRow& row : Texts()) EXPECT_TRUE(used.erase(row.Cells[0])) << row.Cells[0] << " is not used";
     EXPECT_THAT(used, testing::IsEmpty()) << "These keys have no text";
