@@ -21,6 +21,7 @@ constexpr double SwipeTime = 0.4;
 constexpr double RestAfterSwipe = 0.8;
 constexpr double BetweenErrands = 12;
 constexpr double Patience = 120;
+constexpr double TidyingUp = 8;
 
 /// How far round the hole a swipe goes, in degrees.
 constexpr float SwipeArc = 70;
@@ -38,19 +39,30 @@ std::string Hindrance(const GameView& game) {
 /// Swipes mobs in, and between swipes does what the game asks for and, now and then, what it has to offer.
 class Autoplayer {
 public:
-    Autoplayer(Playtest& play, double seconds) : play(play), hands(play, seconds), lastFree(play.Elapsed()) {}
+    explicit Autoplayer(Playtest& play) : play(play), hands(play), lastFree(play.Elapsed()) {}
 
-    void Play() {
+    /// The last seconds go on closing what is open, so that a script can go on from the plain HUD.
+    void Play(double seconds) {
+        const double end = play.Elapsed() + seconds;
+        PlayUntil(end - std::min(TidyingUp, seconds / 4));
+        nextErrands = std::numeric_limits<double>::infinity();
+        PlayUntil(end);
+        journal.Close();
+    }
+
+private:
+    /// So that an errand that comes to nothing cannot take up the whole game.
+    static constexpr int MostErrandsInRound = 6;
+
+    void PlayUntil(double end) {
+        hands.StopAt(end);
         while (!hands.IsTimeUp()) {
             const std::optional<GameView> game = GameView::Look();
             if (game) journal.Observe(*game);
             if (!game || !Act(*game)) hands.Rest(Hands::Settling);
         }
-        if (const std::optional<GameView> game = GameView::Look()) journal.Observe(*game);
-        journal.Close();
     }
 
-private:
     bool Act(const GameView& game) {
         const std::string hindrance = Hindrance(game);
         if (hindrance.empty()) lastFree = play.Elapsed();
@@ -97,9 +109,6 @@ private:
         return true;
     }
 
-    /// So that an errand that comes to nothing cannot take up the whole game.
-    static constexpr int MostErrandsInRound = 6;
-
     Playtest& play;
     Hands hands;
     Journal journal;
@@ -112,7 +121,7 @@ private:
 
 void Autoplay(Playtest& play, double seconds) {
     play.Resume();
-    Autoplayer(play, seconds).Play();
+    Autoplayer(play).Play(seconds);
 }
 
 }  // namespace playtest

@@ -25,7 +25,10 @@ using namespace game;
 
 namespace {
 
-constexpr float PiggyBankWorthATap = 0.6f;
+// The piggy bank is worth a tap when it is this full, or holds this many seconds of income.
+constexpr float FullEnough = 0.6f;
+constexpr double RichEnough = 10;
+
 constexpr double VideoTime = 1.5;
 
 bool PressListed(Hands& hands, TutorialButtonId id) {
@@ -111,8 +114,8 @@ bool EmptyPiggyBank(Hands& hands, const GameView& game) {
     const ecs::Entity entity = game.All<PiggyBankBuilding, Bought>().First();
     if (!entity) return false;
     const PiggyBankBuilding& bank = entity.Get<PiggyBankBuilding>();
-    const bool isWorthIt = bank.FilledFactor > PiggyBankWorthATap ||
-                           bank.CurrentProfit > game.Progress.LongTermAverageProfitPerSecond * 10;
+    const bool isWorthIt = bank.FilledFactor > FullEnough ||
+                           bank.CurrentProfit > game.Progress.LongTermAverageProfitPerSecond * RichEnough;
     return isWorthIt && hands.Press(&bank.Transform->Object());
 }
 

@@ -26,8 +26,6 @@ Vector2 ToFractions(Vector2 pixel) {
 
 }  // namespace
 
-Hands::Hands(Playtest& play, double seconds) : play(play), end(play.Elapsed() + seconds) {}
-
 bool Hands::IsTimeUp() const {
     return play.Elapsed() >= end - 0.5 / Playtest::FrameRate;
 }

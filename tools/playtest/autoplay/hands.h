@@ -18,8 +18,9 @@ public:
     /// The seconds between two presses of one button.
     static constexpr double Drumming = 0.15;
 
-    Hands(Playtest& play, double seconds);
+    explicit Hands(Playtest& play) : play(play) {}
 
+    void StopAt(double elapsed) { end = elapsed; }
     bool IsTimeUp() const;
     void Rest(double seconds);
     /// Scrolls the object into view if it is in a list, touches it, and rests.
@@ -32,7 +33,7 @@ private:
     bool ScrollTowards(const engine::GameObject& object);
 
     Playtest& play;
-    double end;
+    double end = 0;
 };
 
 /// The first active object of that name below `root`, or null.

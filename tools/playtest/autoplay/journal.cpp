@@ -61,7 +61,7 @@ void Journal::Observe(const GameView& game) {
     }
     for (const std::string& milestone : Milestones(game)) {
         if (!reached->insert(milestone).second) continue;
-        Log::Info("autoplay {} {} ({} a second)", Clock(now), milestone,
+        Log::Info("autoplay {} {}, earning {}", Clock(now), milestone,
                   ToIdleGameFormat(game.Progress.LongTermAverageProfitPerSecond));
     }
     std::erase_if(neverBought, [&](UpgradeType type) { return game.LevelOf(type) > 0; });
