@@ -54,6 +54,8 @@ public:
     /// While the app is paused the time passes without frames.
     void Run(double seconds);
     void RunFrames(int64_t count = 1);
+    /// Runs one frame, and draws it if there is something to draw with.
+    void Frame(engine::GraphicsDevice* graphics = nullptr);
     /// Runs until `condition` holds; false when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds = UsualPatience);
     /// Moves only the wall clock, either way.
@@ -106,7 +108,6 @@ private:
         bool IsTemporary;
     };
 
-    void Frame(engine::GraphicsDevice* graphics = nullptr);
     void Drag(engine::Vector2 fromPixel, engine::Vector2 toPixel, double seconds);
     void SetPaused(bool paused);
     void RequireForeground() const;
