@@ -38,15 +38,16 @@ void Scale(YAML::Node number, float factor) {
 }
 
 /// The shipped content, but that each level of the upgrade gives `factor` mobs, and the ring, the camera and the pools
-/// make room for them.
+/// make room for them. A mob may spawn in every frame, or the abilities would keep the crowd at half its size.
 fs::path CopyContentForCrowd(int factor, const fs::path& folder) {
     const float widening = std::sqrt(static_cast<float>(factor));
     fs::copy(PROJECT_FOLDER "/content", folder, fs::copy_options::recursive);
 
     Edit(folder / "Resources/Data/Upgrades/Mobs.yaml", [&](YAML::Node tables) {
+        tables["MobSpawnCooldown"]["Value"] = 0.01f;
         YAML::Node value = tables["MobsCount"]["Value"];
         Scale(value["Count"]["step"], static_cast<float>(factor));
-        for (const char* axis : {"CameraOffsetY", "CameraOffsetZ"}) Scale(value[axis]["step"], 2 * widening);
+        for (const char* axis : {"CameraOffsetY", "CameraOffsetZ"}) Scale(value[axis]["step"], 2.5f * widening - 1.5f);
     });
     Edit(folder / "Resources/Level/Hole.yaml", [&](YAML::Node object) {
         YAML::Node hole = object["HoleProvider"];
@@ -56,7 +57,9 @@ fs::path CopyContentForCrowd(int factor, const fs::path& folder) {
     Edit(folder / "Resources/Data/PoolCapacities.yaml", [&](YAML::Node table) {
         for (YAML::Node row : table["poolCapacities"]) {
             const auto id = row["TemplateId"].as<std::string>();
-            if (id == "Mob" || id == "BlueCap") Scale(row["Capacity"], static_cast<float>(factor));
+            // Faster spawning also means more mobs on their way down, and more effects.
+            if (id == "Mob" || id == "BlueCap") Scale(row["Capacity"], static_cast<float>(factor + 1));
+            if (id == "MiniAnnouncer" || id.starts_with("Vfx")) Scale(row["Capacity"], 2);
         }
     });
     return folder;
@@ -75,9 +78,8 @@ LateSave::~LateSave() {
 }
 
 BusyGame::BusyGame(int mobs) {
-    playtest::Options options{.DataFolder = save.Folder()};
-    if (mobs > ShippedCrowd) options.ContentFolder = CopyContentForCrowd(mobs / ShippedCrowd, save.Folder() / "content");
-    play.emplace(options);
+    play.emplace(playtest::Options{.ContentFolder = CopyContentForCrowd(mobs / ShippedCrowd, save.Folder() / "content"),
+                                   .DataFolder = save.Folder()});
     AwaitLevel();
     play->Run(WarmUpSeconds);
 }

@@ -23,7 +23,7 @@ class BusyGame {
 public:
     static constexpr int ShippedCrowd = 200;
 
-    /// Plays until the abilities have begun to fire. A larger crowd gets a copy of the content with room for it.
+    /// Plays until the abilities have begun to fire. The crowd is a multiple of the shipped one.
     explicit BusyGame(int mobs);
 
     void Frame(engine::GraphicsDevice* graphics = nullptr);

@@ -23,7 +23,7 @@ struct Probe final : btBroadphaseAabbCallback {
     bool isBlocked = false;
 };
 
-/// The crowd in Bullet alone, with the settings that the engine uses.
+/// The crowd in Bullet's stock world alone, held as the engine holds it: upright, at one height and without friction.
 class BareCrowd {
 public:
     explicit BareCrowd(int count) {

@@ -92,8 +92,8 @@ BENCHMARK(QuietFrames)->Iterations(Minute)->Unit(benchmark::kMillisecond);
 /// A process of its own, from its launch until the control panel takes touches, and out again.
 void Start(benchmark::State& state) {
     const LateSave save;
-    const auto command =
-        fmt::format("echo 'wait MobsToggle' | '{}' --data-dir '{}' -", PLAYTEST_PROGRAM, save.Folder().string());
+    const auto command = fmt::format("echo 'wait MobsToggle' | '{}' --data-dir '{}' - 2>/dev/null", PLAYTEST_PROGRAM,
+                                     save.Folder().string());
     const double start = ChildrenSeconds();
     for ([[maybe_unused]] auto run : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("the game has not started");

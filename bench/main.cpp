@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/log.h"
+
 namespace {
 
 /// A line of the summary. A figure is named by its benchmark, the argument and a counter, or "cpu" for the
@@ -80,6 +82,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

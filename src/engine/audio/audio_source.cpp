@@ -29,7 +29,7 @@ void AudioSource::Advance(float delta, AudioOutput* device) {
     const AudioOutput::Tuning wanted{Clamp01(Volume) * Output.Gain(), std::max(Pitch, 0.01f), Loop};
     if (!isSounding) {
         playhead = std::min(playhead + delta, 0.0);
-        isSounding = playhead == 0;
+        isSounding = (!device || device->Prepare(playing)) && playhead == 0;
         if (isSounding && device) voice = device->Start(playing, wanted);
     } else {
         playhead += delta * tuning.Pitch;

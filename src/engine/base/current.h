@@ -13,7 +13,7 @@ template <class T>
 class Current {
 public:
     static T& Instance() {
-        if (!instance) throw std::logic_error("No engine is running: " + std::string(TypeName<T>()) + " is missing");
+        if (!instance) ThrowMissing();
         return static_cast<T&>(*instance);
     }
     static bool Exists() { return instance != nullptr; }
@@ -29,6 +29,10 @@ protected:
     ~Current() { instance = nullptr; }
 
 private:
+    [[noreturn]] static void ThrowMissing() {
+        throw std::logic_error("No engine is running: " + std::string(TypeName<T>()) + " is missing");
+    }
+
     static inline Current* instance = nullptr;
 };
 

@@ -43,7 +43,9 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 }
 
 Quaternion Euler(Vector3 degrees) {
-    return AngleAxis(degrees.y, axis::Up) * AngleAxis(degrees.x, axis::Right) * AngleAxis(degrees.z, axis::Forward);
+    const Vector3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, axis::Up) * glm::angleAxis(radians.x, axis::Right) *
+           glm::angleAxis(radians.z, axis::Forward);
 }
 
 Vector3 EulerAngles(Quaternion rotation) {

@@ -15,18 +15,19 @@ constexpr std::string_view TypeName() {
     return scope == std::string_view::npos ? name : name.substr(scope + 2);
 }
 
-/// Numbers the types of one family from 0 upward, in the order of first use. A type need not be complete.
+/// Numbers the types of one family from 0 upward, as the program starts. A type need not be complete.
 template <class Family>
 class TypeIndex {
 public:
     template <class T>
     static size_t Of() {
-        static const size_t index = next++;
-        return index;
+        return index<T>;
     }
 
 private:
     static inline size_t next = 0;
+    template <class T>
+    static inline const size_t index = next++;
 };
 
 }  // namespace engine

@@ -29,9 +29,12 @@ public:
         Walk& operator=(const Walk&) = delete;
         ~Walk();
 
-        Entity operator*() const { return Entity(*list->entities[position]); }
+        Entity operator*() const { return Entity(Record()); }
         void operator++() { SkipGapsFrom(position + 1); }
         bool operator==(std::default_sentinel_t) const { return position >= end; }
+
+    protected:
+        detail::EntityRecord& Record() const { return *list->entities[position]; }
 
     private:
         void SkipGapsFrom(size_t start) {
@@ -61,6 +64,12 @@ public:
 protected:
     /// The world of the system that is being constructed, if one is.
     static World* SystemWorld();
+
+    /// Checks nothing: an entity that matches has what is wanted.
+    template <class T>
+    static T& ComponentOf(const detail::EntityRecord& match) {
+        return *static_cast<T*>(match.world->pools[detail::ComponentIndex<T>()]->At(match.id));
+    }
 
     template <class... Wanted, class... Unwanted>
     void Bind(World& world, With<Wanted...>, Without<Unwanted...>) {
@@ -102,17 +111,17 @@ public:
         using Walk::Walk;
 
         auto operator*() const {
-            const Entity entity = Walk::operator*();
-            return std::tuple_cat(std::tuple(entity), DataOf<Wanted>(entity)...);
+            detail::EntityRecord& entity = Record();
+            return std::tuple_cat(std::tuple(Walk::operator*()), DataOf<Wanted>(entity)...);
         }
 
     private:
         template <class T>
-        static auto DataOf([[maybe_unused]] Entity entity) {
+        static auto DataOf([[maybe_unused]] const detail::EntityRecord& entity) {
             if constexpr (std::is_empty_v<T>) {
                 return std::tuple<>();
             } else {
-                return std::tuple<T&>(entity.Get<T>());
+                return std::tuple<T&>(ComponentOf<T>(entity));
             }
         }
     };
@@ -124,7 +133,7 @@ public:
 inline FilterBase::Walk::Walk(Ref<detail::MatchList> matches) {
     if (!matches || matches->count == 0) return;
     list = matches;
-    list->CloseGaps();
+    if (list->HasGaps()) list->CloseGaps();
     ++list->walkers;
     end = list->entities.size();
     SkipGapsFrom(0);

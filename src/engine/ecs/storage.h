@@ -32,6 +32,7 @@ public:
         : with(std::move(with)), without(std::move(without)) {}
 
     void Set(EntityRecord& entity, bool isMatch);
+    bool HasGaps() const { return count != entities.size(); }
     void CloseGaps();
 
     std::vector<size_t> with;
@@ -52,6 +53,7 @@ public:
     virtual ~Pool() = default;
 
     void* Find(uint32_t id) const { return id < componentById.size() ? componentById[id] : nullptr; }
+    void* At(uint32_t id) const { return componentById[id]; }
     virtual void Release(uint32_t id) = 0;
 
     /// The filters that name this type.

@@ -23,7 +23,7 @@ void detail::MatchList::Set(EntityRecord& entity, bool isMatch) {
 }
 
 void detail::MatchList::CloseGaps() {
-    if (walkers > 0 || count == entities.size()) return;
+    if (walkers > 0 || !HasGaps()) return;
     std::erase(entities, nullptr);
     for (uint32_t position = 0; position < count; ++position) positionById[entities[position]->id] = position;
 }

@@ -18,7 +18,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 Volume Collider::WorldVolume() const {
-    const Transform& transform = Object().GetTransform();
+    const Transform& transform = GetTransform();
     const Rigidbody* own = OwnBody();
     const Vector3 scale = transform.WorldScale();
     Volume volume = Shape(glm::abs(scale));

@@ -41,7 +41,7 @@ private:
     friend class ContactTracker;
     friend class Rigidbody;
     template <class T>
-    friend class Roster;
+    friend class MemberList;
 
     /// Its size at that scale, about the origin.
     virtual Volume Shape(Vector3 scale) const = 0;
@@ -69,7 +69,7 @@ private:
     /// Numbers this stay in the world, so that a pooled object comes back a stranger; 0 while it is out.
     uint64_t visit = 0;
     int visitLayer = 0;
-    size_t rosterIndex = 0;
+    size_t listIndex = 0;
 };
 
 /// A ball, which grows with the largest of its object's scales.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/roster.h"
+#include "engine/physics/member_list.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ public:
     /// Says that colliders may have moved.
     void Invalidate() { isStale = true; }
 
-    const Roster<Collider>& Members() const { return members; }
+    const MemberList<Collider>& Members() const { return members; }
 
     /// Calls `visit` with each collider that overlaps `volume`, until it returns false.
     template <class Visit>
@@ -62,7 +62,7 @@ private:
     }
     int IndexOf(Vector2Int cell) const { return cell.y * side + cell.x; }
 
-    Roster<Collider> members;
+    MemberList<Collider> members;
     bool isStale = true;
 
     std::vector<Entry> entries;

@@ -33,7 +33,7 @@ protected:
 private:
     friend class ContactTracker;
     template <class T>
-    friend class Roster;
+    friend class MemberList;
 
     struct Contact {
         /// The visit numbers of the own collider and the other, by which contacts are told apart and ordered.
@@ -46,7 +46,7 @@ private:
 
     std::vector<Ref<Collider>> colliders;
     std::vector<Contact> contacts;
-    size_t rosterIndex = 0;
+    size_t listIndex = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/physics/contact_listener.h"
-#include "engine/physics/roster.h"
+#include "engine/physics/member_list.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ private:
     void NoteChanges(ContactListener& listener);
     static void Deliver(const Notice& notice);
 
-    Roster<ContactListener> listeners;
+    MemberList<ContactListener> listeners;
 
     // These only last for a step, and are kept for their memory.
     std::vector<SolidTouch> solidTouches;

@@ -51,7 +51,7 @@ std::span<Collider*> Physics::OverlapSphere(Vector3 center, float radius, std::s
 void Physics::Step() {
     for (Rigidbody* body : world->Bodies) body->BeginStep(maxAngularSpeed);
     for (Solid* solid : world->Solids) solid->Place();
-    if (world->Simulation) world->Simulation->Step(Time::FixedDelta);
+    if (world->Simulation) world->Simulation->Solve(Time::FixedDelta);
     for (Rigidbody* body : world->Bodies) body->EndStep();
 
     for (ColliderGrid& grid : world->Grids) grid.Invalidate();

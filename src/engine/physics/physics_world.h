@@ -6,9 +6,9 @@
 
 #include "engine/physics/collider_grid.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/member_list.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/roster.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/solid.h"
 
@@ -28,8 +28,8 @@ struct Physics::World {
     /// For each layer, those that it meets.
     std::array<LayerMask, LayerCount> MetLayers;
     std::array<ColliderGrid, LayerCount> Grids;
-    Roster<Rigidbody> Bodies;
-    Roster<Solid> Solids;
+    MemberList<Rigidbody> Bodies;
+    MemberList<Solid> Solids;
     ContactTracker Contacts;
     /// Its pools are large, so it is made for the first solid.
     std::optional<engine::Simulation> Simulation;

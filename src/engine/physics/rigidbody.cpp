@@ -107,6 +107,7 @@ void Rigidbody::EndStep() {
 }
 
 void Rigidbody::TakeSolidMotion() {
+    solid->Advance(Time::FixedDelta);
     const Volume& start = solid->Placed();
     Vector3 travel = solid->Center() - start.Center;
     if (FreeAxes(RigidbodyConstraints::FreezeRotationX) != Vector3{}) {
@@ -123,6 +124,8 @@ void Rigidbody::TakeSolidMotion() {
 void Rigidbody::Interpolate(float fraction) {
     if (interpolation == RigidbodyInterpolation::None) return;
     FollowTransform();
+    if (earlier == latest) return Show(latest);
+
     // One step's turn is small enough to blend along the chord; the transform normalises the result.
     const float side = glm::dot(earlier.rotation, latest.rotation) < 0 ? -1 : 1;
     Show({LerpUnclamped(earlier.position, latest.position, fraction),
@@ -130,7 +133,7 @@ void Rigidbody::Interpolate(float fraction) {
 }
 
 void Rigidbody::FollowTransform() {
-    const Transform& transform = Object().GetTransform();
+    const Transform& transform = GetTransform();
     if (const Vector3 position = transform.Position(); position != shown.position) {
         pose.position = earlier.position = latest.position = shown.position = position;
     }
@@ -141,7 +144,7 @@ void Rigidbody::FollowTransform() {
 
 void Rigidbody::Show(const Pose& next) {
     if (next == shown) return;
-    Transform& transform = Object().GetTransform();
+    Transform& transform = GetTransform();
     transform.SetPositionAndRotation(next.position, next.rotation);
     shown = {transform.Position(), transform.Rotation()};
 }

@@ -26,11 +26,11 @@ class Rigidbody final : public Component {
 public:
     /// Where the simulation has it, which an interpolated transform trails by up to a step.
     Vector3 Position() const {
-        const Vector3 placed = Object().GetTransform().Position();
+        const Vector3 placed = GetTransform().Position();
         return placed == shown.position ? pose.position : placed;
     }
     Quaternion Rotation() const {
-        const Quaternion placed = Object().GetTransform().Rotation();
+        const Quaternion placed = GetTransform().Rotation();
         return placed == shown.rotation ? pose.rotation : placed;
     }
     /// The transform follows with the next step.
@@ -64,7 +64,7 @@ private:
     friend class Collider;
     friend class Physics;
     template <class T>
-    friend class Roster;
+    friend class MemberList;
 
     struct Pose {
         Vector3 position;
@@ -114,7 +114,7 @@ private:
     /// The one that it drives; null while it has none in the world.
     Solid* solid = nullptr;
     std::vector<Ref<Collider>> colliders;
-    size_t rosterIndex = 0;
+    size_t listIndex = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation.h"
 
+#include <span>
+
 #include "engine/physics/solid.h"
 
 namespace engine {
@@ -18,19 +20,34 @@ btDefaultCollisionConstructionInfo Pools() {
 }  // namespace
 
 Simulation::Simulation() : configuration(Pools()) {
-    world.setGravity({0, 0, 0});
+    world.getDispatchInfo().m_useContinuous = false;
+    touching.reserve(PooledPairs);
 }
 
 void Simulation::Add(btRigidBody& body, int group, int mask) {
-    world.addRigidBody(&body, group, mask);
+    world.addCollisionObject(&body, group, mask);
 }
 
 void Simulation::Remove(btRigidBody& body) {
-    world.removeRigidBody(&body);
+    world.removeCollisionObject(&body);
 }
 
-void Simulation::Step(float seconds) {
-    world.internalSingleStepSimulation(seconds);
+void Simulation::Solve(float seconds) {
+    world.performDiscreteCollisionDetection();
+
+    touching.clear();
+    for (btPersistentManifold* pair :
+         std::span(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds())) {
+        if (pair->getNumContacts() > 0 && dispatcher.needsResponse(pair->getBody0(), pair->getBody1())) {
+            touching.push_back(pair);
+        }
+    }
+
+    btContactSolverInfo settings;
+    settings.m_timeStep = seconds;
+    // The solver finds the bodies through their contacts, so those that touch nothing cost it nothing.
+    solver.solveGroup(nullptr, 0, touching.data(), static_cast<int>(touching.size()), nullptr, 0, settings, nullptr,
+                      &dispatcher);
 }
 
 bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {

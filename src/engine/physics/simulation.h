@@ -2,16 +2,20 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace engine {
 
-/// Bullet's world, cut down to keeping solids apart. Forces, gravity and drag are applied by the bodies beforehand.
+/// Bullet's collision world and contact solver, which is all that it takes to keep solids apart. Forces, gravity and
+/// drag are applied by the bodies beforehand, and each solid moves itself afterwards.
 class Simulation {
 public:
     Simulation();
 
     void Add(btRigidBody& body, int group, int mask);
     void Remove(btRigidBody& body);
-    void Step(float seconds);
+    /// Finds the contacts, and changes the velocities of those that have any so that they hold for that long.
+    void Solve(float seconds);
 
     /// Calls `visit` with each two objects that touched in the last step.
     template <class Visit>
@@ -35,17 +39,13 @@ private:
         void cleanProxyFromPairs(btBroadphaseProxy*, btDispatcher*) override {}
     };
 
-    struct World final : btDiscreteDynamicsWorld {
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-        using btDiscreteDynamicsWorld::internalSingleStepSimulation;
-    };
-
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher{&configuration};
     PairCache pairs;
     btDbvtBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
-    World world{&dispatcher, &broadphase, &solver, &configuration};
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::vector<btPersistentManifold*> touching;
 };
 
 }  // namespace engine

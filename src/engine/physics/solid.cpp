@@ -15,7 +15,6 @@ constexpr float SmallestSize = 0.01f;
 Solid::Solid(Simulation& simulation, Collider& collider, const PhysicsMaterial& material)
     : simulation(simulation), collider(collider), isBox(dynamic_cast<BoxCollider*>(&collider)) {
     body.setUserPointer(this);
-    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setActivationState(DISABLE_DEACTIVATION);
     // Bullet multiplies the values of the two that meet.
     body.setFriction(std::sqrt(material.friction));
@@ -41,7 +40,8 @@ void Solid::Leave() {
 void Solid::Place() {
     const Volume before = std::exchange(placed, collider.WorldVolume());
     if (placed.HalfSize != before.HalfSize || placed.Radius != before.Radius) BuildShape();
-    body.setCenterOfMassTransform(FrameOf(placed));
+    body.setWorldTransform(FrameOf(placed));
+    if (CanTurn()) body.updateInertiaTensor();
 }
 
 void Solid::Drive(const Motion& motion) {
@@ -50,6 +50,16 @@ void Solid::Drive(const Motion& motion) {
     body.setAngularFactor(ToBullet(motion.FreeRotation));
     body.setLinearVelocity(ToBullet(motion.Velocity));
     body.setAngularVelocity(ToBullet(motion.AngularVelocity));
+}
+
+void Solid::Advance(float seconds) {
+    btTransform& frame = body.getWorldTransform();
+    if (CanTurn()) {
+        btTransformUtil::integrateTransform(btTransform(frame), body.getLinearVelocity(), body.getAngularVelocity(),
+                                            seconds, frame);
+    } else {
+        frame.getOrigin() += body.getLinearVelocity() * seconds;
+    }
 }
 
 Vector3 Solid::Center() const {

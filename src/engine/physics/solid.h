@@ -37,6 +37,8 @@ public:
     /// Takes the collider's present place and size.
     void Place();
     void Drive(const Motion& motion);
+    /// Moves on at the velocities that its contacts have left it.
+    void Advance(float seconds);
 
     Collider& Source() const { return collider; }
     bool SharesBodyWith(const Solid& other) const { return attachedTo && attachedTo == other.attachedTo; }
@@ -52,8 +54,9 @@ public:
 
 private:
     template <class T>
-    friend class Roster;
+    friend class MemberList;
 
+    bool CanTurn() const { return !body.getAngularFactor().isZero(); }
     void BuildShape();
     void SetMass(float newMass);
 
@@ -66,7 +69,7 @@ private:
     /// Held in place, so that growing and shrinking allocate nothing.
     std::variant<std::monostate, btBoxShape, btCapsuleShape, btCapsuleShapeX, btCapsuleShapeZ> shape;
     btRigidBody body{0, nullptr, nullptr};
-    size_t rosterIndex = 0;
+    size_t listIndex = 0;
 };
 
 }  // namespace engine

@@ -20,9 +20,12 @@ const Material& Renderer::ShownMaterial() const {
 }
 
 void Renderer::OnCreate() {
-    Stage::Instance().Renderers.Add(*this);
     listener = GetComponent<VisibilityListener>();
     if (listener) listenerLife = dynamic_cast<Component&>(*listener).CurrentLife();
+}
+
+void Renderer::OnEnable() {
+    Stage::Instance().Renderers.AddOnce(*this);
 }
 
 void Renderer::OnDisable() {

@@ -13,6 +13,8 @@ class VisibilityListener {
 public:
     /// In the renderer's first frame, and whenever the answer changes.
     virtual void OnVisibilityChanged(bool isVisible) = 0;
+    /// While this is false, the cameras are not asked.
+    virtual bool WantsVisibility() const { return true; }
 
 protected:
     ~VisibilityListener() = default;
@@ -40,11 +42,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class Stage;
+    template <class T>
+    friend class Roster;
 
+    bool IsWatched() const { return listenerLife.IsAlive() && listener->WantsVisibility(); }
     void ReportVisibility(bool isVisible);
 
     Asset<Material> material;
@@ -52,6 +58,7 @@ private:
     Life listenerLife;
     VisibilityListener* listener = nullptr;
     std::optional<bool> wasVisible;
+    bool isOnRoster = false;
 };
 
 /// Holds the mesh that its object's MeshRenderer shows.

@@ -17,13 +17,13 @@ void ParticleSystem::OnLoaded(const Content& source) const {
 }
 
 void ParticleSystem::OnCreate() {
-    Stage::Instance().ParticleSystems.Add(*this);
     random = RandomStream(Stage::Instance().NextSeed());
     particles.reserve(maxParticles);
     if (IsOnCanvas) space = SimulationSpace::Local;
 }
 
 void ParticleSystem::OnEnable() {
+    Stage::Instance().ParticleSystems.AddOnce(*this);
     particles.clear();
     clock = 0;
     owed = 0;

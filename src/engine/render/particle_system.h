@@ -87,6 +87,9 @@ public:
     MeshInstance InstanceOf(const Particle& particle, Quaternion view) const;
 
 private:
+    template <class T>
+    friend class Roster;
+
     void OnCreate() override;
     void OnEnable() override;
 
@@ -105,6 +108,7 @@ private:
     /// The fraction of a particle that the rates have earned so far.
     float owed = 0;
     std::optional<Vector3> lastPosition;
+    bool isOnRoster = false;
 };
 
 }  // namespace engine

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/ref.h"
 
 namespace engine {
 
-/// The components of one kind that have been created, oldest first. Nothing has to leave it: the dead are swept out.
+/// Components of one kind, in the order in which they joined. Nothing has to leave it: the dead are swept out.
 template <class T>
 class Roster {
 public:
     void Add(T& component) { members.emplace_back(component); }
     void Sweep() {
         std::erase_if(members, [](const Ref<T>& member) { return !member; });
+    }
+
+    /// For a kind of which pools hold thousands: a member joins whenever it is enabled, and SweepIdle drops it again.
+    void AddOnce(T& component) {
+        if (!std::exchange(component.isOnRoster, true)) Add(component);
+    }
+
+    void SweepIdle() {
+        std::erase_if(members,
+                      [](const Ref<T>& member) { return !member || !(member->isOnRoster = member->IsRunning()); });
     }
 
     template <class Call>

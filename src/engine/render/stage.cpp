@@ -24,8 +24,8 @@ void Stage::ForEachDrawingCamera(Call call) const {
 
 void Stage::Update() {
     Cameras.Sweep();
-    Renderers.Sweep();
-    ParticleSystems.Sweep();
+    Renderers.SweepIdle();
+    ParticleSystems.SweepIdle();
     Lightings.Sweep();
     Holes.Sweep();
 
@@ -37,7 +37,7 @@ void Stage::UpdateVisibility() {
     views.clear();
     ForEachDrawingCamera([&](const Camera& camera) { views.emplace_back(camera); });
     Renderers.ForEachRunning([&](Renderer& renderer) {
-        if (!renderer.listener) return;
+        if (!renderer.IsWatched()) return;
         renderer.ReportVisibility(std::ranges::any_of(views, [&](const Frustum& view) { return view.Sees(renderer); }));
     });
 }

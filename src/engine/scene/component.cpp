@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const {
-    return object->GetTransform();
-}
-
 void Component::SetEnabled(bool enabled) {
     isEnabled = enabled;
     UpdateRunning();

@@ -16,7 +16,7 @@ public:
     virtual ~Component() = default;
 
     GameObject& Object() const { return *object; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *objectTransform; }
 
     bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled);
@@ -54,6 +54,7 @@ private:
     void UpdateRunning();
 
     GameObject* object = nullptr;
+    Transform* objectTransform = nullptr;
     SourceLocation where;
     bool isEnabled = true;
     bool isCreated = false;

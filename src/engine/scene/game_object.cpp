@@ -87,6 +87,7 @@ void GameObject::RemoveComponent(Component& component) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
+    component->objectTransform = transform;
     return *components.emplace_back(std::move(component));
 }
 

@@ -26,12 +26,12 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    const Transform* parent = Parent();
+    const Transform* parent = Carrier();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    const Transform* parent = Parent();
+    const Transform* parent = Carrier();
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
@@ -41,7 +41,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    if (const Transform* parent = Parent()) point = parent->InverseTransformPoint(point);
+    if (const Transform* parent = Carrier()) point = parent->InverseTransformPoint(point);
     const Vector3 scaled = glm::conjugate(localRotation) * (point - LocalPosition());
     return glm::mix(scaled / localScale, Vector3{}, glm::equal(localScale, Vector3{}));
 }
@@ -57,18 +57,29 @@ void Transform::Invalidate() {
     for (const GameObject* child : Object().Children()) child->GetTransform().Invalidate();
 }
 
+const Transform* Transform::Carrier() const {
+    const Transform* parent = Parent();
+    return parent && !parent->World().isIdentity ? parent : nullptr;
+}
+
 void Transform::Refresh() const {
-    world.matrix = PlacementMatrix(LocalPosition(), localRotation, localScale);
-    world.rotation = localRotation;
-    world.scale = localScale;
-    if (const Transform* parent = Parent()) {
-        const Placement& above = parent->World();
-        world.matrix = above.matrix * world.matrix;
-        world.rotation = above.rotation * world.rotation;
-        world.scale *= above.scale;
+    world = {LocalPosition(), localRotation, localScale};
+    if (const Transform* parent = Carrier()) {
+        world.position = parent->TransformPoint(world.position);
+        world.rotation = parent->Rotation() * world.rotation;
+        world.scale *= parent->WorldScale();
+    } else {
+        world.isIdentity = world.position == Vector3{} && localRotation == Quaternion{} && localScale == Vector3{1};
     }
-    ++world.revision;
     isStale = false;
+    isMatrixStale = true;
+}
+
+void Transform::RefreshMatrix() const {
+    if (isStale) Refresh();
+    matrix = PlacementMatrix(LocalPosition(), localRotation, localScale);
+    if (const Transform* parent = Carrier()) matrix = parent->LocalToWorld() * matrix;
+    isMatrixStale = false;
 }
 
 }  // namespace engine

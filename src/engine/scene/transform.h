@@ -18,7 +18,7 @@ public:
     Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const { return LocalToWorld()[3]; }
+    Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 position);
     Quaternion Rotation() const { return World().rotation; }
     void SetRotation(Quaternion rotation);
@@ -30,7 +30,10 @@ public:
     Vector3 Up() const { return Rotation() * axis::Up; }
     Vector3 Forward() const { return Rotation() * axis::Forward; }
 
-    const Matrix4& LocalToWorld() const { return World().matrix; }
+    const Matrix4& LocalToWorld() const {
+        if (isStale || isMatrixStale) RefreshMatrix();
+        return matrix;
+    }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }
     /// An axis that is scaled to nothing gives 0.
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -38,9 +41,6 @@ public:
     /// Turns about its own axes.
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation * Euler(eulerDegrees)); }
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
-
-    /// Differs from its last value whenever the placement in the world may have changed.
-    uint32_t Revision() const { return World().revision; }
 
 protected:
     /// Says that LocalPosition() has changed, for this and so for everything below it.
@@ -53,23 +53,30 @@ private:
     friend class GameObject;
 
     struct Placement {
-        Matrix4 matrix;
+        Vector3 position;
         Quaternion rotation;
         Vector3 scale{1};
-        uint32_t revision = 0;
+        /// Whether it and all above it leave things as they are, like the objects that only hold a pool or a level.
+        bool isIdentity = false;
     };
 
     const Placement& World() const {
         if (isStale) Refresh();
         return world;
     }
+    /// The parent, unless it makes no difference.
+    const Transform* Carrier() const;
     void Refresh() const;
+    void RefreshMatrix() const;
 
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1};
-    mutable Placement world;
     mutable bool isStale = true;
+    mutable bool isMatrixStale = true;
+    mutable Placement world;
+    /// Worked out apart from the rest, because little but drawing asks for it.
+    mutable Matrix4 matrix;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <future>
 #include <map>
 
 #include "engine/base/log.h"
@@ -31,6 +32,13 @@ public:
         for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
+    }
+
+    /// The music takes many frames to synthesise, so that is done on another thread.
+    bool Prepare(const Asset<AudioClip>& clip) override {
+        std::future<void>& synthesis = syntheses[clip];
+        if (!synthesis.valid()) synthesis = std::async(std::launch::async, [clip] { clip->Samples(); });
+        return synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
     Voice Start(const Asset<AudioClip>& clip, const Tuning& tuning) override {
@@ -91,6 +99,7 @@ private:
     DeviceHandle device;
     ALCcontext* context;
     std::array<Channel, 32> channels;
+    std::map<Asset<AudioClip>, std::future<void>> syntheses;
     std::map<Asset<AudioClip>, ALuint> buffers;
     Voice lastVoice = 0;
 };

@@ -59,6 +59,7 @@ public:
 
 private:
     void OnVisibilityChanged(bool isNowVisible) override { isVisible = isNowVisible; }
+    bool WantsVisibility() const override { return AnimateOnlyIfVisible; }
 
     void PlayNextInQueue();
     void ShowFrame(int frame);

@@ -6,16 +6,16 @@ namespace engine {
 
 /// A list that is joined and left in constant time. Its order follows from the order of joining and leaving alone.
 template <class T>
-class Roster {
+class MemberList {
 public:
     void Add(T& member) {
-        member.rosterIndex = members.size();
+        member.listIndex = members.size();
         members.push_back(&member);
     }
 
     void Remove(T& member) {
-        members[member.rosterIndex] = members.back();
-        members.back()->rosterIndex = member.rosterIndex;
+        members[member.listIndex] = members.back();
+        members.back()->listIndex = member.listIndex;
         members.pop_back();
     }
 
