@@ -105,18 +105,18 @@ void NarrativeSystem::IndexQuests(const NarrativePeriod& period) const {
 void NarrativeSystem::CheckAndIndexSequences(const NarrativePeriod& period) const {
     NarrativeProgress& progress = saveData->NarrativeProgress;
     for (const auto& sequence : period.Sequences) {
-        const auto refuse = [&](std::string_view problem) {
-            return ContentError(sequence->Where(), fmt::format("{}. Sequence id: {}", problem, sequence->Id));
+        const auto require = [&](bool holds, fmt::format_string<SequenceId&> problem) {
+            if (!holds) throw ContentError(sequence->Where(), fmt::format(problem, sequence->Id));
         };
-        if (sequence->Actions.empty()) throw refuse("Sequence must have an action");
+        require(!sequence->Actions.empty(), "Sequence must have an action. Sequence id: {0}");
 
-        const auto* gift = sequence->Object().GetComponentInChildren<GiftAction>(Include::Inactive);
-        if (!gift) continue;
+        const auto* giftAction = sequence->Object().GetComponentInChildren<GiftAction>(Include::Inactive);
+        if (!giftAction) continue;
         const auto* trigger = sequence->Object().GetComponentInChildren<QuestCompletedTrigger>(Include::Inactive);
-        if (!trigger) throw refuse("Sequence with gift must have a quest completed trigger");
-        if (!progress.QuestsIndices.contains(trigger->QuestId))
-            throw refuse("Sequence with gift waits for no known quest");
-        progress.QuestsWithGiftsIndices[gift->GiftIdHash] = progress.QuestsIndices.at(trigger->QuestId);
+        require(trigger != nullptr, "Sequence with gift must have a quest completed trigger. Sequence id: {0}");
+        require(progress.QuestsIndices.contains(trigger->QuestId),
+                "Sequence with gift waits for no known quest. Sequence id: {0}");
+        progress.QuestsWithGiftsIndices[giftAction->GiftIdHash] = progress.QuestsIndices.at(trigger->QuestId);
     }
 }
 

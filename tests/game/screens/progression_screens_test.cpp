@@ -107,6 +107,20 @@ TEST_F(ProgressionScreensTest, APrestigeTradesTheRunForTheNextStage) {
     }
 }
 
+TEST_F(ProgressionScreensTest, QuittingBeforeThePrestigeIsCelebratedStillLeadsToTheFirstLevel) {
+    BootInLevel(2);
+    Runtime().UpgradeLevels[UpgradeType::MobProfit] =
+        Config().Upgrades().Item(UpgradeType::MobProfit).GetLevelsCount() - 1;
+    Boot();
+    Press("PrestigeButton");
+    Press("BuyPrestige");
+    play->ExpectVisible("PrestigeUpScreen");
+
+    Boot();
+    EXPECT_EQ(Progress().PrestigeLevel, 1);
+    EXPECT_EQ(Progress().LevelIndex, 0);
+}
+
 TEST_F(ProgressionScreensTest, AFailedPaymentIsAnnouncedForAMoment) {
     BootInLevel(0);
     Press("PassivesToggle");

@@ -1,12 +1,12 @@
 #include "game/economy/progression/progression_systems.h"
 
 #include "game/bridge/helpers/collections.h"
-#include "game/data/config/economics_data.h"
 #include "game/data/config/levels_economics_data.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/data/level_data.h"
 #include "game/data/runtime_data.h"
 #include "game/data/static_data.h"
+#include "game/economy/progression/prestige_price.h"
 #include "game/save/save_data.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void PrestigeSystem::Init() {
     const int level = saveData->PrestigeLevel;
     runtimeData->PrestigeLevel = level;
     runtimeData->PrestigeMultiplayer = ladder.Item(level);
-    nextPrestigeStateCost = ladder.GetPrice(SaturateTo<int>(level + 1.0)).Amount;
+    nextPrestigeStateCost = NextPrestigePrice(*staticData, *runtimeData);
 
     UpdateProgress();
     currencyListener = runtimeData->OnCurrencyUpdate.Connect([this](CurrencyType type) {
@@ -46,9 +46,7 @@ void PrestigeSystem::Init() {
 }
 
 void PrestigeSystem::UpdateProgress() {
-    const LargeNumber reached = staticData->Economics().IsPrestigeUsingSpentCurrency
-                                    ? runtimeData->SoftCurrencySpentOnUpgrades
-                                    : runtimeData->SoftCurrency();
+    const LargeNumber reached = PrestigeFunds(*staticData, *runtimeData);
     runtimeData->PrestigePercent =
         static_cast<float>(std::clamp((reached / nextPrestigeStateCost).ToDouble(), 0.0, 1.0));
 }

@@ -3,6 +3,7 @@
 #include "game/data/config/upgrades_data.h"
 #include "game/data/runtime_data.h"
 #include "game/data/static_data.h"
+#include "game/economy/progression/prestige_price.h"
 #include "game/narrative/quests/quest.h"
 #include "game/narrative/story_context.h"
 
@@ -82,8 +83,7 @@ REGISTER_COMPONENT(CollectLevelCurrencyQuest);
 class CollectPrestigeCurrencyQuest final : public Quest {
 public:
     QuestProgressData CountProgress(const StoryContext& story) const override {
-        const auto& ladder = story.StaticData.Upgrades().PrestigeUpgradeData;
-        return SavingUp(story, ladder.GetPrice(story.RuntimeData.PrestigeLevel + 1).Amount);
+        return SavingUp(story, NextPrestigePrice(story.StaticData, story.RuntimeData));
     }
 };
 REGISTER_COMPONENT(CollectPrestigeCurrencyQuest);

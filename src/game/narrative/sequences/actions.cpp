@@ -172,8 +172,7 @@ public:
 };
 REGISTER_COMPONENT(ChangePeriodAction);
 
-// These three are done at once: the camera stays on the hole, there is no hero, and notifications need no asking.
-
+/// Done at once: the camera stays on the hole.
 class ChangeCameraTargetAction final : public NarrativeAction {
 public:
     Ref<Transform> TargetTransform;
@@ -181,6 +180,7 @@ public:
 };
 REGISTER_COMPONENT(ChangeCameraTargetAction);
 
+/// Done at once: there is no hero to move.
 class ChangeHeroSpawnAction final : public NarrativeAction {
 public:
     Vector3 SpawnPosition;
@@ -188,6 +188,7 @@ public:
 };
 REGISTER_COMPONENT(ChangeHeroSpawnAction);
 
+/// Done at once: notifications need no asking.
 class NotificationAction final : public NarrativeAction {};
 REGISTER_COMPONENT(NotificationAction);
 

@@ -2,11 +2,9 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/ui/scroll_view.h"
-#include "game/data/config/economics_data.h"
-#include "game/data/config/upgrades_data.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
-#include "game/data/static_data.h"
+#include "game/economy/progression/prestige_price.h"
 #include "game/economy/upgrades/upgrades_shop_service.h"
 #include "game/narrative/story_context.h"
 #include "game/ui/equipment/equipment_hud_element.h"
@@ -69,11 +67,8 @@ REGISTER_COMPONENT(OpenLevelsMapTutorial);
 class OpenPrestigeTutorial final : public UiTutorial {
 public:
     bool IsTutorialComplete(const StoryContext& story) const override {
-        const RuntimeData& live = story.RuntimeData;
-        const bool isBySpending = story.StaticData.Economics().IsPrestigeUsingSpentCurrency;
-        const LargeNumber funds = isBySpending ? live.SoftCurrencySpentOnUpgrades : live.SoftCurrency();
-        const UpgradePrice price = story.StaticData.Upgrades().PrestigeUpgradeData.GetPrice(live.PrestigeLevel + 1);
-        return UiTutorial::IsTutorialComplete(story) || funds < price.Amount;
+        const LargeNumber price = NextPrestigePrice(story.StaticData, story.RuntimeData);
+        return UiTutorial::IsTutorialComplete(story) || PrestigeFunds(story.StaticData, story.RuntimeData) < price;
     }
 };
 REGISTER_COMPONENT(OpenPrestigeTutorial);

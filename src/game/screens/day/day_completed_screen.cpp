@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/save/save_data.h"
+#include "game/services/ads/ad_placement.h"
 #include "game/services/ads/ads_button.h"
 #include "game/services/ads/ads_components.h"
 
@@ -96,7 +97,7 @@ void DayCompletedScreen::GetRewardButton_OnClick() {
     if (isFree) {
         choice.Ensure<ReceivedGiftClaimEvent>();
     } else {
-        choice.Set(RequestRewardedAdsEvent{"gift"});
+        choice.Set(RequestRewardedAdsEvent{AdPlacement::Gift});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
 #include "game/data/static_data.h"
+#include "game/economy/progression/prestige_price.h"
 #include "game/economy/rewards/rewards_service.h"
 #include "game/save/save_data.h"
 #include "game/services/analytics/analytic_keys.h"
@@ -65,10 +66,8 @@ void PrestigeScreen::ShowStage(PrestigeInfoView& view, int stage) const {
 }
 
 void PrestigeScreen::ShowPrice() {
-    const LargeNumber have = StaticData->Economics().IsPrestigeUsingSpentCurrency
-                                 ? RuntimeData->SoftCurrencySpentOnUpgrades
-                                 : RuntimeData->SoftCurrency();
-    const LargeNumber need = Price();
+    const LargeNumber have = PrestigeFunds(*StaticData, *RuntimeData);
+    const LargeNumber need = NextPrestigePrice(*StaticData, *RuntimeData);
     const bool canBuy = have >= need;
     buyPrestigeButton->Object().SetActive(canBuy);
     lockPrestige->SetActive(!canBuy);
@@ -82,13 +81,10 @@ void PrestigeScreen::ShowPrice() {
     }
 }
 
-LargeNumber PrestigeScreen::Price() const {
-    return StaticData->Upgrades().PrestigeUpgradeData.GetPrice(StageAfter(RuntimeData->PrestigeLevel)).Amount;
-}
-
 void PrestigeScreen::BuyPrestigeButton_OnClick() {
-    const bool isPaid = StaticData->Economics().IsPrestigeUsingSpentCurrency ||
-                        RuntimeData->TryDecrementCurrencyValue(CurrencyType::Soft, Price());
+    const bool isPaid =
+        StaticData->Economics().IsPrestigeUsingSpentCurrency ||
+        RuntimeData->TryDecrementCurrencyValue(CurrencyType::Soft, NextPrestigePrice(*StaticData, *RuntimeData));
     if (!isPaid) return;
 
     const int stage = StageAfter(SaveData->PrestigeLevel);
@@ -103,6 +99,8 @@ void PrestigeScreen::BuyPrestigeButton_OnClick() {
 }
 
 void PrestigeScreen::ResetRun() {
+    // The level changes only when the next screen is closed, but a save made before that must hold the whole reset.
+    SaveData->LevelIndex = 0;
     SaveData->LastSentUpgradesCount = 0;
     SaveData->CurrentUpgradesSum = 0;
     SaveData->CurrentMobsInitialCount = 0;

@@ -31,7 +31,6 @@ public:
 private:
     void ShowStage(PrestigeInfoView& view, int stage) const;
     void ShowPrice();
-    LargeNumber Price() const;
 
     void BuyPrestigeButton_OnClick();
     void ResetRun();

@@ -17,10 +17,7 @@ class SellableSkinsTabPageCell : public TabPageCell {
 public:
     void Init(const LevelContext& level, Tab& tab, game::ShopItemId id) override {
         TabPageCell::Init(level, tab, id);
-        OnClick(actionButton, [this] {
-            PlaySound(SoundId::UiBrightClick);
-            OnActionButton_Click();
-        });
+        OnClickWithSound(actionButton, [this] { OnActionButton_Click(); });
     }
 
     void SwitchToBoughtState(bool) override { actionButton->Object().SetActive(false); }

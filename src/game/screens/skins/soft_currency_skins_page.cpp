@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/data/config/shop_data.h"
+#include "game/data/level_requests.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
 #include "game/data/static_data.h"
@@ -127,6 +128,7 @@ void SoftCurrencySkinsOutfitsTabPage::BuySkin(ShopItemId id, int price) {
     RuntimeData->TryDecrementCurrencyValue(CurrencyType::Soft, price);
     PlayerSettingsService->SettingsData.BoughtShopItemsIds.push_back(id);
     PlayerSettingsService->SaveSettings();
+    World->Post<SaveProgressRequest>();
 }
 
 Routine SoftCurrencySkinsOutfitsTabPage::RouletteRoutine() {

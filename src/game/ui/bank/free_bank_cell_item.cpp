@@ -1,3 +1,6 @@
+#include <chrono>
+#include <optional>
+
 #include "engine/base/time_text.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
@@ -64,14 +67,17 @@ private:
         SetPriceText(fmt::format("{}\n{}/{}", cost->GetCurrencyValue(), watched, cost->AdsCount));
     }
 
-    void ShowTimer() const {
-        timerLabel->SetText(FormatDuration(shopService->GetFreeShopItemTimer(ShopItem->ShopItemType), "hh\\:mm\\:ss"));
+    void ShowTimer() {
+        const auto left =
+            std::chrono::floor<std::chrono::seconds>(shopService->GetFreeShopItemTimer(ShopItem->ShopItemType));
+        if (std::exchange(shownTime, left) != left) timerLabel->SetText(FormatDuration(left, "hh\\:mm\\:ss"));
     }
 
     Ref<Label> timerLabel;
     Ref<AdsButton> adsButton;
     Ref<ShopService> shopService;
     bool isUpdateTimer = false;
+    std::optional<std::chrono::seconds> shownTime;
 };
 REGISTER_COMPONENT(FreeBankCellItem);
 

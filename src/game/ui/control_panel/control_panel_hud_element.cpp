@@ -51,6 +51,13 @@ void ControlPanelHudElement::HideHudElement(HudElementType type) {
     if (item && item->ShowHudElement() == type) item->Deactivate();
 }
 
+void ControlPanelHudElement::OnCloseClick(HudElementType type) {
+    if (!currentControlPanelItem) return;
+
+    HideHudElement(type);
+    PlaySound(SoundId::UiBrightClick);
+}
+
 void ControlPanelHudElement::UnlockControlPanelItem(HudElementType type) {
     if (ControlPanelItem* item = FindItem(type)) item->Unlock();
 }

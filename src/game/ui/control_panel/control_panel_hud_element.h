@@ -20,6 +20,8 @@ public:
     void ShowHudElement(HudElementType type);
     /// Closes that panel if it is the open one.
     void HideHudElement(HudElementType type);
+    /// The same for a panel's own close button, which clicks whenever any panel is open.
+    void OnCloseClick(HudElementType type);
     void UnlockControlPanelItem(HudElementType type);
 
     /// Null while no panel is open.

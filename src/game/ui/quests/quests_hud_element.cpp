@@ -26,7 +26,7 @@ void QuestHudItem::Init(const SaveData& progress, const Quest& quest) {
     QuestId = quest.Id;
     taskLabel->SetText(Localization::Localize(quest.HudText));
     checkIcon->SetActive(false);
-    ShowCount(true);
+    ShowCount();
 }
 
 void QuestHudItem::MoveUp() const {
@@ -36,14 +36,14 @@ void QuestHudItem::MoveUp() const {
 void QuestHudItem::Update() {
     const bool isCompleted = saveData->NarrativeProgress.IsCompleted(QuestId);
     checkIcon->SetActive(isCompleted);
-    ShowCount(false);
+    ShowCount();
     if (!isCompleted) return;
 
     PostCompleteTime += Time::Delta();
     if (!std::exchange(isHiding, true)) animator->CrossFade(CompleteQuestHash, 0);
 }
 
-void QuestHudItem::ShowCount(bool isImmediately) {
+void QuestHudItem::ShowCount() {
     const auto& counts = saveData->NarrativeProgress.ActiveQuestsProgressData;
     const auto found = counts.find(QuestId);
     if (found == counts.end() || shownCount == found->second) return;
@@ -51,7 +51,7 @@ void QuestHudItem::ShowCount(bool isImmediately) {
     const QuestProgressData& count = shownCount.emplace(found->second);
     countProgressLabel->SetText(fmt::format("{}/{}", count.CurrentCount, count.TotalCount));
     countProgressBar->SetFillAmount(count.Fraction());
-    progressBar->UpdateFill(count.Fraction(), isImmediately);
+    progressBar->UpdateFill(count.Fraction(), false);
 }
 
 void QuestsHudElement::Init(const LevelContext& level) {

@@ -28,7 +28,7 @@ public:
 
 private:
     void Update() override;
-    void ShowCount(bool isImmediately);
+    void ShowCount();
 
     const SaveData* saveData = nullptr;
     Ref<Animator> animator;

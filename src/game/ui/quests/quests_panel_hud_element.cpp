@@ -48,7 +48,9 @@ void QuestPanelItem::OnEnable() {
 
 void QuestsPanelHudElement::Init(const LevelContext& level) {
     HudElement::Init(level);
-    for (const auto& button : closeButtons) OnClick(button, [this] { OnCloseClick(); });
+    for (const auto& button : closeButtons) {
+        OnClick(button, [this] { ControlPanelHudElement::Of(*HudService).OnCloseClick(hudElementType); });
+    }
     verticalLayoutGroup = contentRect->ContentRect().RequireComponent<VerticalLayout>();
 }
 
@@ -96,14 +98,6 @@ void QuestsPanelHudElement::ClaimReward(QuestPanelItem& item) {
     story.ClaimedQuestsIds.push_back(item.QuestId);
     RemoveItem(item);
     FitListToItems();
-}
-
-void QuestsPanelHudElement::OnCloseClick() {
-    ControlPanelHudElement& controlPanel = ControlPanelHudElement::Of(*HudService);
-    if (!controlPanel.CurrentControlPanelItem()) return;
-
-    controlPanel.HideHudElement(hudElementType);
-    PlaySound(SoundId::UiBrightClick);
 }
 
 }  // namespace game

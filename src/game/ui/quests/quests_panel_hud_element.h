@@ -47,7 +47,6 @@ private:
     void RemoveItem(Ref<QuestPanelItem> item);
     void FitListToItems() const;
     void ClaimReward(QuestPanelItem& item);
-    void OnCloseClick();
 
     std::vector<Ref<Button>> closeButtons;
     HudElementType hudElementType = HudElementType::None;

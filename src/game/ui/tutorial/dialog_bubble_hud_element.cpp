@@ -50,7 +50,6 @@ void DialogBubbleHudElement::UpdateSequence(bool isShowing) {
     if (isShowing) {
         Object().SetActive(true);
         dialogueLabel->SetText("");
-        isTapped = false;
     }
     Sequence =
         NewSequence(*this)

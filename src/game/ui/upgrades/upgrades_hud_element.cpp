@@ -22,7 +22,9 @@ void UpgradesHudElement::Init(const LevelContext& level) {
         listeners += button->OnActive.Connect([this](UpgradesMultiplier type) { OnMultiplierClick(type); });
     }
     SetMultiplier(currentMultipleType);
-    for (const auto& button : closeButtons) OnClick(button, [this] { OnCloseClick(); });
+    for (const auto& button : closeButtons) {
+        OnClick(button, [this] { ControlPanelHudElement::Of(*HudService).OnCloseClick(hudElementType); });
+    }
     CreateContent();
     FitListToCells();
 }
@@ -112,14 +114,6 @@ void UpgradesHudElement::UpgradeBlock_OnUpgradeBuy(BaseUpgradeCell& cell, Upgrad
 void UpgradesHudElement::OnMultiplierClick(UpgradesMultiplier multiplier) {
     SetMultiplier(multiplier);
     UpdateView();
-    PlaySound(SoundId::UiBrightClick);
-}
-
-void UpgradesHudElement::OnCloseClick() {
-    ControlPanelHudElement& controlPanel = ControlPanelHudElement::Of(*HudService);
-    if (!controlPanel.CurrentControlPanelItem()) return;
-
-    controlPanel.HideHudElement(hudElementType);
     PlaySound(SoundId::UiBrightClick);
 }
 

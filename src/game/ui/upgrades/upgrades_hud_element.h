@@ -42,7 +42,6 @@ private:
     void SetMultiplier(UpgradesMultiplier multiplier);
     void UpgradeBlock_OnUpgradeBuy(BaseUpgradeCell& cell, UpgradeType type);
     void OnMultiplierClick(UpgradesMultiplier multiplier);
-    void OnCloseClick();
 
     HudElementType hudElementType = HudElementType::None;
     std::vector<Ref<Button>> closeButtons;
