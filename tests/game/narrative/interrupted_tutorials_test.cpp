@@ -33,6 +33,8 @@ std::vector<Lesson> Lessons() {
         {.Name = "FirstAbility",
          .Earn =
              [](auto& live, auto& save) {
+                 // Its two tutorials have no id.
+                 std::erase(save.NarrativeProgress.CompletedTutorialsIds, None);
                  save.OpenedControlItems.push_back(HudElementType::UpgradesAbilities);
                  live.SetSoftCurrency(Tuning().Upgrades().Item(UpgradeType::BigMobsCount).GetPrice(1).Amount);
              },
