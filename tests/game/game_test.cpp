@@ -3,6 +3,8 @@
 #include "game/core/game_controller.h"
 #include "game/data/level_requests.h"
 #include "game/save/save_data_service.h"
+#include "game/ui/framework/hud_service.h"
+#include "game/ui/framework/ui_service.h"
 
 namespace game {
 
@@ -50,8 +52,22 @@ void GameTest::GoToLevel(int levelIndex) {
     AwaitLevel();
 }
 
+void GameTest::Press(std::string_view path, double seconds) {
+    play->Wait(path);
+    play->Tap(path);
+    play->Run(seconds);
+}
+
 GameplayEcsController& GameTest::Host() {
     return *Ref(Scenes::FindComponent<GameplayEcsController>());
+}
+
+UiService& GameTest::Ui() {
+    return Service<UiService>::Get();
+}
+
+HudService& GameTest::Hud() {
+    return Service<HudService>::Get();
 }
 
 void GameTest::TearDown() {

@@ -16,6 +16,9 @@
 
 namespace game {
 
+class HudService;
+class UiService;
+
 /// The real game with the shipped content, without a window.
 class GameTest : public testing::Test {
 protected:
@@ -28,12 +31,16 @@ protected:
     /// that the story leaves the player alone.
     static void SkipStory(SaveData& saveData);
     void GoToLevel(int levelIndex);
+    /// Taps an object as soon as it takes touches, and lets what follows play for a while.
+    void Press(std::string_view path, double seconds = 0.5);
 
     static GameplayEcsController& Host();
     static ecs::World& World() { return Host().World(); }
     static const StaticData& Config() { return Service<GameDataProvider>::Get().StaticData(); }
     static RuntimeData& Runtime() { return Service<GameDataProvider>::Get().RuntimeData(); }
     static SaveData& Progress() { return Service<GameDataProvider>::Get().SaveData(); }
+    static UiService& Ui();
+    static HudService& Hud();
 
     template <class... Components>
     static ecs::Filter<With<Components...>> All() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/content.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
@@ -44,6 +45,12 @@ private:
 
 /// The message of what `action` throws; empty when it does not.
 std::string ErrorOf(const std::function<void()>& action);
+
+/// Loads a value as if it were the whole of a file named Test.yaml.
+template <class T>
+T Parse(const std::string& yaml) {
+    return Content(ParseYaml(yaml, "Test.yaml", {})).As<T>();
+}
 
 /// A running engine whose content each test writes for itself.
 class EngineTest : public testing::Test {

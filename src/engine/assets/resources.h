@@ -15,7 +15,7 @@ namespace engine {
 template <class T>
 using Asset = std::shared_ptr<const T>;
 
-/// The content folder. A resource path such as "Data/Mobs" names a file below its folder Resources, without the
+/// The content folder. A resource path such as "Data/Prices" names a file below its folder Resources, without the
 /// extension. Each file is parsed once and each asset built once.
 class Resources : public Current<Resources> {
 public:

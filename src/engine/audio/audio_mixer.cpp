@@ -30,20 +30,12 @@ void AudioMixer::SetVolume(std::string_view exposedName, float decibels) const {
     if (desk) desk->GroupExposing(exposedName).Exposed = decibels;
 }
 
-float AudioMixer::Volume(std::string_view exposedName) const {
-    return desk ? desk->GroupExposing(exposedName).Exposed : 0;
-}
-
 float AudioMixerGroup::Gain() const {
     return desk ? desk->Gain(index) : 1;
 }
 
 void AudioMixerSnapshot::TransitionTo(float seconds) const {
     if (desk) desk->TransitionTo(index, seconds);
-}
-
-bool AudioMixerSnapshot::IsCurrent() const {
-    return desk && desk->CurrentSnapshot() == index;
 }
 
 void Load(const Content& from, AudioMixer& mixer) {

@@ -20,7 +20,6 @@ public:
     /// Sets an exposed volume, which is added to whatever the snapshots make of its group. Throws for a name that
     /// the mixer does not expose.
     void SetVolume(std::string_view exposedName, float decibels) const;
-    float Volume(std::string_view exposedName) const;
 
 private:
     friend void Load(const Content& from, AudioMixer& mixer);
@@ -46,8 +45,6 @@ class AudioMixerSnapshot {
 public:
     /// Moves the faders there from wherever they are, on unscaled time.
     void TransitionTo(float seconds) const;
-    /// The mixer is at this snapshot, or on its way there.
-    bool IsCurrent() const;
 
 private:
     friend void Load(const Content& from, AudioMixerSnapshot& snapshot);

@@ -33,7 +33,6 @@ public:
     Group& GroupExposing(std::string_view exposedName);
     float Gain(size_t group) const;
 
-    size_t CurrentSnapshot() const { return snapshot; }
     void TransitionTo(size_t nextSnapshot, float seconds);
 
 private:

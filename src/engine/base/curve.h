@@ -27,7 +27,6 @@ public:
     static Curve Constant(float value) { return Curve({Key{0, value}}); }
 
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;

@@ -41,7 +41,6 @@ public:
     /// How far this frame is from the last fixed step to the next, from 0 to 1.
     static float FixedStepFraction() { return static_cast<float>(Instance().unstepped / FixedDelta); }
 
-    static float Scale() { return Instance().scale; }
     static void SetScale(float scale) { Instance().scale = scale; }
     static int TargetFrameRate() { return Instance().targetFrameRate; }
     static void SetTargetFrameRate(int rate) { Instance().targetFrameRate = rate; }

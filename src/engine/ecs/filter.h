@@ -92,7 +92,7 @@ class Filter;
 /// The world may be changed in any way during a walk. A walk gives the entity and its wanted components, but for
 /// tags, which hold nothing:
 ///
-///     for (auto [entity, mob, movable] : Filter<With<Mob, Movable, Active>, Without<Dying>>(world)) ...
+///     for (auto [entity, place, speed] : Filter<With<Place, Speed, Awake>, Without<Frozen>>(world)) ...
 ///
 /// A member of a system finds the system's world by itself. A filter without a world, or whose world is gone, is
 /// empty.

@@ -37,7 +37,6 @@ public:
     static bool GetKeyDown(KeyCode key);
 
     /// While this is off, a finger that comes down beside another is ignored until it lifts. It starts on.
-    static bool MultiTouchEnabled() { return Instance().isMultiTouchEnabled; }
     static void SetMultiTouchEnabled(bool isEnabled) { Instance().isMultiTouchEnabled = isEnabled; }
 
     static void PressTouch(int id, Vector2 position) { Report({id, TouchPhase::Began, position}); }

@@ -43,17 +43,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     return {Vector2(local) / (HalfExtent() * local.z) * 0.5f + 0.5f, local.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
-    const Vector3 local = Vector3((Vector2(point) * 2.0f - 1.0f) * HalfExtent(), 1) * point.z;
-    return GetTransform().Position() + GetTransform().Rotation() * local;
-}
-
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
     return WorldToViewportPoint(point) * Vector3(PixelSize(), 1);
-}
-
-Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
-    return ViewportToWorldPoint(point / Vector3(PixelSize(), 1));
 }
 
 Vector2 Camera::HalfExtent() const {

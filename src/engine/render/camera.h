@@ -39,9 +39,7 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
     Vector3 WorldToViewportPoint(Vector3 point) const;
-    Vector3 ViewportToWorldPoint(Vector3 point) const;
     Vector3 WorldToScreenPoint(Vector3 point) const;
-    Vector3 ScreenToWorldPoint(Vector3 point) const;
 
     /// Half the width and height of what it sees at a distance of 1.
     Vector2 HalfExtent() const;

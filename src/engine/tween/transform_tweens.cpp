@@ -42,10 +42,6 @@ Tween TweenPosition(Transform& transform, Vector3 to, float duration) {
     return TweenProperty(transform, &Transform::Position, &Transform::SetPosition, to, duration);
 }
 
-Tween TweenLocalPosition(Transform& transform, Vector3 to, float duration) {
-    return TweenProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
-}
-
 Tween TweenRotation(Transform& transform, Vector3 toDegrees, float duration) {
     using Track = RotationTrack<&Transform::Rotation, &Transform::SetRotation>;
     return {transform, std::make_unique<Track>(transform, toDegrees), duration, &transform};

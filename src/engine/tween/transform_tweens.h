@@ -7,7 +7,6 @@
 namespace engine {
 
 Tween TweenPosition(Transform& transform, Vector3 to, float duration);
-Tween TweenLocalPosition(Transform& transform, Vector3 to, float duration);
 
 /// To Euler angles, by the shortest turn.
 Tween TweenRotation(Transform& transform, Vector3 toDegrees, float duration);

@@ -12,7 +12,6 @@ NAMED_ENUM(ImageFill, None, Right, Left, Up, Down, Clockwise, CounterClockwise);
 /// A sprite stretched over the rectangle, in nine slices if it has borders. Without a sprite, a plain colour.
 class Image final : public Graphic {
 public:
-    const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite newSprite) { sprite = std::move(newSprite); }
     /// Gives the rectangle the size of the sprite.
     void SetNativeSize();
@@ -41,7 +40,6 @@ private:
 /// A whole texture, such as one that a camera renders into. It shows nothing while it has none.
 class RawImage final : public Graphic {
 public:
-    const Asset<Texture>& GetTexture() const { return texture; }
     void SetTexture(Asset<Texture> newTexture) { texture = std::move(newTexture); }
 
     void Emit(QuadWriter& quads) const override;

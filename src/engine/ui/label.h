@@ -28,13 +28,9 @@ public:
     const Asset<TextLook>& Look() const { return look; }
     void SetLook(Asset<TextLook> newLook) { look = std::move(newLook); }
 
-    float FontSize() const { return size; }
-    void SetFontSize(float newSize) { size = newSize; }
     /// In hundredths of the font size.
     float CharacterSpacing() const { return characterSpacing; }
     void SetCharacterSpacing(float spacing) { characterSpacing = spacing; }
-    void SetAlignment(TextAlignment newAlignment) { alignment = newAlignment; }
-    const Insets& Margins() const { return margins; }
     void SetMargins(const Insets& newMargins) { margins = newMargins; }
 
     /// At the full font size and with the margins: the width without wrapping, and the height at the present width.

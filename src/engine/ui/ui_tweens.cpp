@@ -1,7 +1,7 @@
 #include "engine/ui/ui_tweens.h"
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -30,10 +30,6 @@ Tween TweenFade(Graphic& graphic, float alpha, float duration) {
 
 Tween TweenColor(Graphic& graphic, Color to, float duration) {
     return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
-}
-
-Tween TweenFill(Image& image, float amount, float duration) {
-    return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vector2 to, float duration) {

@@ -10,7 +10,6 @@ namespace engine {
 Tween TweenFade(CanvasGroup& group, float alpha, float duration);
 Tween TweenFade(Graphic& graphic, float alpha, float duration);
 Tween TweenColor(Graphic& graphic, Color to, float duration);
-Tween TweenFill(Image& image, float amount, float duration);
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vector2 to, float duration);
 /// These leave the other axis free.

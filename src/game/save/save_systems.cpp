@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "game/bridge/lifecycle/activation.h"
+#include "game/bridge/lifecycle/openable.h"
 #include "game/bridge/provider.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"

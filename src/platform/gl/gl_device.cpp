@@ -104,8 +104,4 @@ Screenshot GlDevice::ReadPixels() const {
     return shot;
 }
 
-DrawStats GlDevice::LastStats() const {
-    return parts->stats;
-}
-
 }  // namespace platform

@@ -32,7 +32,6 @@ public:
 
     /// The picture last drawn, whatever the size of the window.
     Screenshot ReadPixels() const;
-    engine::DrawStats LastStats() const;
 
 private:
     struct Parts;

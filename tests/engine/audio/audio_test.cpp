@@ -27,11 +27,6 @@ protected:
         LoadScene("[{name: Radio, AudioSource: {Clip: Beep, Output: Mixer/Music}}]");
         return ComponentOf<AudioSource>("Radio");
     }
-
-    template <class T>
-    static T Read(const std::string& yaml) {
-        return Content(ParseYaml(yaml, "Test.yaml", {})).As<T>();
-    }
 };
 
 TEST_F(AudioTest, KeepsTimeWithNoDeviceWhateverTheTimeScale) {
@@ -63,15 +58,15 @@ TEST_F(AudioTest, TheDeviceHearsTheMixerAndNoVoiceOutlivesItsSource) {
     EXPECT_EQ(output.Started, 0u);
     RunSeconds(0.2);
 
-    Read<AudioMixerSnapshot>("Mixer/Menu").TransitionTo(1);
+    Parse<AudioMixerSnapshot>("Mixer/Menu").TransitionTo(1);
     RunSeconds(0.5);
     EXPECT_NEAR(output.Sounding.at(1).Gain, 0.05, 1e-4);
     // Turning back half way starts from where the fader is.
-    Read<AudioMixerSnapshot>("Mixer/Normal").TransitionTo(1);
+    Parse<AudioMixerSnapshot>("Mixer/Normal").TransitionTo(1);
     RunSeconds(0.5);
     EXPECT_NEAR(output.Sounding.at(1).Gain, 0.158, 1e-3);
 
-    Read<AudioMixer>("Mixer").SetVolume("Loud", -80);
+    Parse<AudioMixer>("Mixer").SetVolume("Loud", -80);
     source.Play();
     RunSeconds(1);
     EXPECT_EQ(output.Sounding.at(2).Gain, 0);
@@ -87,13 +82,13 @@ TEST_F(AudioTest, NotesSoundAtTheirPitchAndBadOnesAreRefused) {
         return "parts: [{instrument: {partials: [[1, 1, 0]], release: 0.5}, step: 0.5, notes: " + note + "}]";
     };
     for (const auto& [note, hertz] : {std::pair("A4", 440), {"C4", 262}, {"F#5", 740}, {"Bb2", 117}}) {
-        const auto clip = Read<AudioClip>(recipe(note));
+        const auto clip = Parse<AudioClip>(recipe(note));
         const auto samples = clip.Samples();
         int cycles = 0;
         for (size_t i = 2; i < samples.size(); i += 2) cycles += samples[i - 2] <= 0 && samples[i] > 0;
         EXPECT_NEAR(cycles, hertz, 4) << note;
     }
-    EXPECT_THAT(ErrorOf([&] { Read<AudioClip>(recipe("C4 H4")); }), HasSubstr("Test.yaml:1: expected a note"));
+    EXPECT_THAT(ErrorOf([&] { Parse<AudioClip>(recipe("C4 H4")); }), HasSubstr("Test.yaml:1: expected a note"));
 }
 
 TEST(ShippedAudioTest, IsAudibleUnclippedAndFreeOfClicksAtItsEnds) {

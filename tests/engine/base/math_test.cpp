@@ -10,11 +10,6 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 1e-3f;
 }
 
-template <class T>
-T Parse(const std::string& yaml) {
-    return Content(ParseYaml(yaml, "Value", {})).As<T>();
-}
-
 using MathTest = EngineTest;
 
 TEST_F(MathTest, EulerAnglesTurnAboutZThenXThenY) {

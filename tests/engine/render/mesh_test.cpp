@@ -9,9 +9,7 @@ using testing::HasSubstr;
 
 class MeshTest : public EngineTest {
 protected:
-    static MeshData Compose(const std::string& yaml) {
-        return Content(ParseYaml(yaml, "Mesh.yaml", {})).As<Asset<Mesh>>()->Data();
-    }
+    static MeshData Compose(const std::string& yaml) { return Parse<Asset<Mesh>>(yaml)->Data(); }
 };
 
 TEST_F(MeshTest, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
@@ -90,7 +88,7 @@ TEST_F(MeshTest, ScatterGathersRoundItsCentreAndLeavesClearingsEmpty) {
 TEST_F(MeshTest, BadShapesAreRefusedWithTheirLine) {
     WriteResource("Loop", "mesh: Loop");
     const std::pair<std::string, std::string> cases[] = {
-        {"- box: {}\n- spere: {}", "Mesh.yaml:2: unknown key 'spere'"},
+        {"- box: {}\n- spere: {}", "Test.yaml:2: unknown key 'spere'"},
         {"{box: {}, sphere: {}}", "exactly one shape"},
         {"sphere: {segments: 0}", "3 to 256 segments"},
         {"lathe: {profile: []}", "2 or more"},

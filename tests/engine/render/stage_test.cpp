@@ -53,7 +53,6 @@ TEST_F(StageTest, RaysProjectionAndDrawingAgree) {
     const Vector4 clip = camera.OffsetToClip() * Vector4(point - camera.GetTransform().Position(), 1);
 
     EXPECT_LT(glm::distance(Vector2(projected), pixel), 0.01f);
-    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(projected), point), 0.001f);
     EXPECT_LT(glm::distance(Vector2(clip) / clip.w, Vector2(0.5f, -0.8f)), 0.001f);
     EXPECT_GT(glm::dot(point - camera.GetTransform().Position(), camera.GetTransform().Right()), 0);
 }

@@ -2,6 +2,7 @@
 #include "game/bridge/factory/factory_systems.h"
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
+#include "game/bridge/lifecycle/openable.h"
 #include "game/data/config/templates_lookup.h"
 #include "game/data/runtime_data.h"
 #include "support/engine_test.h"

@@ -53,8 +53,6 @@ protected:
     static T& TheOnly() {
         return All<T>().First().template Get<T>();
     }
-    static HudService& Hud() { return Service<HudService>::Get(); }
-    static UiService& Ui() { return Service<UiService>::Get(); }
 
     /// Points in the world that make up what is shown on and below an object.
     static std::vector<Vector3> Outline(const GameObject& object) {

@@ -8,11 +8,6 @@
 namespace game {
 namespace {
 
-template <class T>
-T Parse(const std::string& yaml) {
-    return Content(ParseYaml(yaml, "Table", {})).As<T>();
-}
-
 /// The two texts of a table with that one value.
 template <class Table>
 std::string Shown(const std::string& value) {

@@ -34,11 +34,6 @@ protected:
         Find<Offer>().CurrentTime = 0;
         play->RunFrames();
     }
-    void Press(std::string_view path) {
-        play->Wait(path);
-        play->Tap(path);
-        play->Run(0.4);
-    }
     template <class Offer>
     void Open(std::string_view opener) {
         RunOut<Offer>();

@@ -23,11 +23,6 @@ protected:
             save.X2Profits = {{X2ProfitId, boosterTime}};
         });
     }
-    void Press(std::string_view path) {
-        play->Wait(path);
-        play->Tap(path);
-        play->Run(0.5);
-    }
 
     static const OfflineRewardData& Data() { return Config().Economics().OfflineReward; }
     static double RewardFor(int minutes) {

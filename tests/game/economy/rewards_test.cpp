@@ -21,7 +21,6 @@ protected:
     }
 
     static RewardsService& Rewards() { return Service<RewardsService>::Get(); }
-    static UiService& Ui() { return Service<UiService>::Get(); }
 
     /// Top first.
     static std::vector<RewardChestType> Pending() {

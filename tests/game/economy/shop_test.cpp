@@ -29,12 +29,6 @@ protected:
         return *results;
     }
 
-    void Open(std::string_view button) {
-        play->Wait(button);
-        play->Tap(button);
-        play->Run(1);
-    }
-
     template <class T>
     static T& Find() {
         return *Scenes::FindComponent<T>(Include::Inactive);
@@ -118,7 +112,7 @@ TEST_F(ShopTest, VideosAddUpToAnItemWhoseCoolDownSurvivesRestarts) {
 
 TEST_F(ShopTest, APurchaseThatIsNeverAnsweredLeavesTheCounterRunning) {
     Runtime().SetTicketsCurrency(0);
-    Open("BankToggle");
+    Press("BankToggle", 1);
     play->Tap("AdsSoftCurrency/Buy");
 
     Runtime().SetSoftCurrency(7.77e8);
@@ -128,7 +122,7 @@ TEST_F(ShopTest, APurchaseThatIsNeverAnsweredLeavesTheCounterRunning) {
 
 TEST_F(ShopTest, TheLastOfflineUpgradeTakesItsSectionAway) {
     Runtime().SetHardCurrency(100'000);
-    Open("BankToggle");
+    Press("BankToggle", 1);
     const GameObject& sections = *Find<BankHudElement>().Object().Find("Body/List/Sections");
     const size_t count = sections.Children().size();
 
@@ -146,7 +140,7 @@ TEST_F(ShopTest, TheLastOfflineUpgradeTakesItsSectionAway) {
 }
 
 TEST_F(ShopTest, SwipesTurnTheSkinsPages) {
-    Open("SkinsWidget");
+    Press("SkinsWidget", 1);
     const struct {
         float from, to;
         double seconds;
@@ -170,23 +164,23 @@ TEST_F(ShopTest, SpinsWinEverySkinOfAPageOnce) {
     Settings().BoughtShopItemsIds = {ShopItemId::SkinManRaven};
     Settings().SelectedSkinId = ShopItemId::SkinManRaven;
     Runtime().SetSoftCurrency(1e12);
-    Open("SkinsWidget");
+    Press("SkinsWidget", 1);
     play->ExpectVisible("SkinManRaven/Tick");
     play->Swipe({0.3f, 0.45f}, {0.7f, 0.45f}, 0.1);
 
     for (int spin = 0; spin < 6; ++spin) {
         play->Run(0.5);
-        Open("FirstPage/Spin");
-        ASSERT_TRUE(play->RunUntil([] { return Service<UiService>::Get().IsInputEnabled(); }));
+        Press("FirstPage/Spin", 1);
+        ASSERT_TRUE(play->RunUntil([] { return Ui().IsInputEnabled(); }));
         EXPECT_EQ(Settings().SelectedSkinId, Settings().BoughtShopItemsIds.back());
     }
     EXPECT_LT(Runtime().SoftCurrency(), 1e12 - 100'000);
     play->ExpectHidden("FirstPage/Spin");
-    Open("SkinPumpkin");
+    Press("SkinPumpkin", 1);
     play->Swipe({0.7f, 0.45f}, {0.3f, 0.45f}, 0.1);
     play->Run(1);
     play->ExpectHidden("SkinManRaven/Tick");
-    Open("SkinCardMan");  // Not bought.
+    Press("SkinCardMan", 1);  // Not bought.
 
     Boot();
     EXPECT_EQ(Settings().SelectedSkinId, ShopItemId::SkinPumpkin);
@@ -195,11 +189,11 @@ TEST_F(ShopTest, SpinsWinEverySkinOfAPageOnce) {
 }
 
 TEST_F(ShopTest, AnUnansweredBonusRequestGivesInputBack) {
-    Open("SkinsWidget");
+    Press("SkinsWidget", 1);
     const GameObject& page = *Find<PagesScroll>().Content().Object().Children().front();
     page.Find("VideoBonus/GetMoney")->RequireComponent<Button>().Clicked();
     play->Run(1);
-    EXPECT_TRUE(Service<UiService>::Get().IsInputEnabled());
+    EXPECT_TRUE(Ui().IsInputEnabled());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct PointersAndLocksTest : GameTest {
     void SetUp() override { Boot(SkipStory); }
 
     static EcsEntitySceneObject& Place(const std::string& yaml) {
-        const auto source = Content(ParseYaml("name: Placed\n" + yaml, "Placed.yaml", {})).As<Template>();
+        const auto source = Parse<Template>("name: Placed\n" + yaml);
         auto& object = *source.Instantiate(Host().Object()).GetComponentInChildren<EcsEntitySceneObject>();
         Host().Factory().CreateEntityForEntitySceneObject(object);
         Host().Factory().RegisterEntity(object);

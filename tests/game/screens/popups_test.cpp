@@ -10,8 +10,6 @@ namespace {
 
 class PopupsTest : public GameTest {
 protected:
-    static UiService& Ui() { return Service<UiService>::Get(); }
-
     void Open(UiScreenType type) {
         Ui().ChangeActiveScreen(type);
         play->Run(0.6);

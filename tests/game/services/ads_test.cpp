@@ -28,7 +28,6 @@ protected:
     }
 
     static AdsService& Ads() { return Service<AdsService>::Get(); }
-    static UiService& Ui() { return Service<UiService>::Get(); }
     static RemoteConfigsService& Remote() { return Service<RemoteConfigsService>::Get(); }
     platform::FakePublisherSdk& Sdk() { return play->Device().Java(); }
     auto Requests(const std::string& name) { return std::ranges::count(Sdk().Requests, name); }

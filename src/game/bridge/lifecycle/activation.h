@@ -21,24 +21,6 @@ struct ActivateSceneObjectAfterTimeRequest {
 /// One frame long, on an entity that has just been unlocked.
 struct UnlockedEvent {};
 
-/// An object whose being switched on or off is part of the player's progress.
-struct Openable {
-    bool IsOpenedOnStart = false;
-    bool IsOpened = false;
-
-    FIELDS(IsOpenedOnStart)
-};
-
-/// Puts openables in their starting state, then mirrors whether each is active.
-class OpenableSystem final : public ecs::RunSystem {
-public:
-    void Init() override;
-    void Run() override;
-
-private:
-    ecs::Filter<With<Openable, EcsEntitySceneObjectRef>> openables;
-};
-
 /// Switches scene objects on and off on request, and keeps the Active tag in step. Off wins over on.
 class SceneObjectActivationSystem final : public ecs::RunSystem {
 public:

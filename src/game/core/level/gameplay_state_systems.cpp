@@ -4,6 +4,7 @@
 #include "game/bridge/factory/factory_systems.h"
 #include "game/bridge/lifecycle/activation.h"
 #include "game/bridge/lifecycle/lifetime.h"
+#include "game/bridge/lifecycle/openable.h"
 #include "game/core/level/level_systems.h"
 #include "game/economy/offers/auto_tap_system.h"
 #include "game/economy/offers/extra_gems_system.h"

@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float DegreesPerStep = 100 * Time::FixedDelta;
-
 void SetGroundVelocity(Rigidbody& body, Vector3 velocity) {
     body.SetVelocity({velocity.x, body.Velocity().y, velocity.z});
 }
@@ -17,13 +15,9 @@ void SetGroundVelocity(Rigidbody& body, Vector3 velocity) {
 using LinearXZVelocityProvider = OwnRigidbodyProvider<LinearXZVelocity>;
 using LinearPhysicsXZVelocityProvider = OwnRigidbodyProvider<LinearPhysicsXZVelocity>;
 using LinearMovementProvider = EcsComponentWithTransformProvider<LinearMovement>;
-using LinearRotationProvider = EcsComponentWithTransformProvider<LinearRotation>;
-using LinearRigidbodyRotationProvider = OwnRigidbodyProvider<LinearRigidbodyRotation>;
 REGISTER_COMPONENT(LinearXZVelocityProvider);
 REGISTER_COMPONENT(LinearPhysicsXZVelocityProvider);
 REGISTER_COMPONENT(LinearMovementProvider);
-REGISTER_COMPONENT(LinearRotationProvider);
-REGISTER_COMPONENT(LinearRigidbodyRotationProvider);
 
 void LinearXZVelocitySystem::Run() {
     for (auto [entity, mover] : movers) {
@@ -44,21 +38,6 @@ void LinearMovementSystem::Run() {
     for (auto [entity, mover] : movers) {
         const Vector3 step = mover.Direction * mover.Speed * mover.SpeedModificator * Time::Delta();
         mover.Transform->SetPosition(mover.Transform->Position() + step);
-    }
-}
-
-void LinearRotationSystem::Run() {
-    for (auto [entity, spinner] : spinners) {
-        const Quaternion turn = AngleAxis(spinner.Speed * DegreesPerStep, spinner.Axis);
-        spinner.Transform->SetLocalRotation(spinner.Transform->LocalRotation() * turn);
-    }
-}
-
-void LinearRigidbodyRotationSystem::Run() {
-    for (auto [entity, spinner] : spinners) {
-        if (!spinner.IsEnabled) continue;
-        Rigidbody& body = *spinner.Rigidbody;
-        body.MoveRotation(body.Rotation() * Euler(spinner.Axis * spinner.Speed * DegreesPerStep));
     }
 }
 

@@ -33,24 +33,6 @@ struct LinearMovement {
     FIELDS(Speed, SpeedModificator, Direction)
 };
 
-/// Speed is in hundreds of degrees a second, here and below.
-struct LinearRotation {
-    Ref<engine::Transform> Transform;
-    Vector3 Axis;
-    float Speed = 0;
-
-    FIELDS(Axis, Speed)
-};
-
-struct LinearRigidbodyRotation {
-    Ref<engine::Rigidbody> Rigidbody;
-    bool IsEnabled = false;
-    Vector3 Axis;
-    float Speed = 0;
-
-    FIELDS(IsEnabled, Axis, Speed)
-};
-
 /// Holds bodies at their authored velocity over the ground, and lets them rise and fall.
 class LinearXZVelocitySystem final : public ecs::RunSystem {
 public:
@@ -76,24 +58,6 @@ public:
 
 private:
     ecs::Filter<With<LinearMovement>> movers;
-};
-
-/// Spins transforms about an axis of their own, by one fixed step at each run.
-class LinearRotationSystem final : public ecs::RunSystem {
-public:
-    void Run() override;
-
-private:
-    ecs::Filter<With<LinearRotation>> spinners;
-};
-
-/// Spins bodies about their own axes, by one fixed step at each run.
-class LinearRigidbodyRotationSystem final : public ecs::RunSystem {
-public:
-    void Run() override;
-
-private:
-    ecs::Filter<With<LinearRigidbodyRotation>> spinners;
 };
 
 }  // namespace game

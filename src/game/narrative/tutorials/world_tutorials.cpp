@@ -1,6 +1,7 @@
 #include "engine/scene/component_type.h"
 #include "game/bridge/entity_scene_object.h"
 #include "game/bridge/lifecycle/activation.h"
+#include "game/bridge/lifecycle/openable.h"
 #include "game/data/runtime_data.h"
 #include "game/data/service.h"
 #include "game/gameplay/dying/fallable.h"

@@ -196,11 +196,11 @@ TEST_F(CrowdTest, ATouchPushesTheMobUnderItUnlessInputIsBlocked) {
     BootStillCrowd(8);
     const ecs::Entity mob = Living().First();
     const Vector2 head = OnScreen(PositionOf(mob) + Vector3(0, 1.3f, 0));
-    Service<UiService>::Get().DisableInput(this);
+    Ui().DisableInput(this);
     play->Touch(head);
     EXPECT_EQ(mob.Get<Mob>().State, MobState::Normal);
 
-    Service<UiService>::Get().EnableInput(this);
+    Ui().EnableInput(this);
     play->Touch(head);
     for (auto [entity, other] : Living()) EXPECT_EQ(other.State == MobState::Pushing, entity == mob);
     EXPECT_TRUE(play->RunUntil([&] { return mob.Has<Dying>(); }, 1));

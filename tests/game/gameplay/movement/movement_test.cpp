@@ -4,6 +4,7 @@
 #include "game/entity_scene_test.h"
 #include "game/gameplay/movement/agent_movement.h"
 #include "game/gameplay/movement/linear_movement.h"
+#include "game/gameplay/movement/linear_rotation.h"
 
 namespace game {
 namespace {

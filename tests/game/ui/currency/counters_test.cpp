@@ -15,7 +15,7 @@ protected:
     }
 
     static const Label& AmountOf(HudElementType counter) {
-        const GameObject& widget = Service<HudService>::Get().GetHudElement<HudElement>(counter)->Object();
+        const GameObject& widget = Hud().GetHudElement<HudElement>(counter)->Object();
         return widget.Find("Amount")->RequireComponent<Label>();
     }
     static const Label& Gems() { return AmountOf(HudElementType::HardCurrency); }

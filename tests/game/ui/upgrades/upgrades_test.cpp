@@ -24,7 +24,6 @@ protected:
     static UpgradesShopService& Shop() { return Service<UpgradesShopService>::Get(); }
     static const UpgradeData& Table() { return Config().Upgrades().Item(Mobs); }
     static int& Level() { return Runtime().UpgradeLevels.at(Mobs); }
-    static HudService& Hud() { return Service<HudService>::Get(); }
     static UpgradesHudElement& Panel(HudElementType type = HudElementType::UpgradesMobs) {
         return *Hud().GetHudElement<UpgradesHudElement>(type);
     }
@@ -187,7 +186,7 @@ TEST_F(UpgradesTest, GemsUnlockThePassiveUpgradesOneByOne) {
                                    std::span(opened).first(passives.LinearOpenedUpgrades.size())));
     EXPECT_EQ(std::ssize(std::set(opened.begin(), opened.end())), passives.Counts());
     EXPECT_EQ(Panel(HudElementType::UpgradesPassiveEffects).UpgradeTypes, opened);
-    EXPECT_TRUE(Service<UiService>::Get().IsInputEnabled());
+    EXPECT_TRUE(Ui().IsInputEnabled());
     play->ExpectHidden("UnlockArea");
     play->ExpectHidden("LockedCell");
 
