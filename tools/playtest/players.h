@@ -5,7 +5,8 @@ namespace playtest {
 
 class Playtest;
 
-/// Random touches, drags, pauses and resumes. It leaves the app in the foreground.
+/// Does at random all that a player and a device can do to the game, and fails when the game breaks one of the
+/// Watchdog's rules. It leaves the app in the foreground and online, and the clock right.
 void Monkey(Playtest& play, double seconds);
 
 /// Plays as a sensible player would, from whatever state the game is in, and logs the milestones that it reaches.

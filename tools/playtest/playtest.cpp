@@ -45,18 +45,24 @@ Playtest::Folder::~Folder() {
     if (IsTemporary) std::filesystem::remove_all(Path, ignored);
 }
 
-Playtest::Playtest(const Options& options)
-    : dataFolder(options.DataFolder), device(dataFolder.Path), dice(~options.Seed) {
+Playtest::Playtest(const Options& options) : options(options), dataFolder(options.DataFolder), dice(~options.Seed) {
     clock.Now = options.Clock;
-    device.Java().Script.AreAdsEnabled = options.HasAds;
-    if (options.PrepareDevice) options.PrepareDevice(device);
+    Launch(options.Seed);
+}
+
+void Playtest::Launch(uint64_t seed) {
+    device.emplace(dataFolder.Path);
+    device->Java().Script.AreAdsEnabled = options.HasAds;
+    if (options.PrepareDevice) options.PrepareDevice(*device);
 
     game.emplace(EngineSetup{
         .ContentFolder = options.ContentFolder.empty() ? platform::DefaultContentFolder() : options.ContentFolder,
         .DataFolder = dataFolder.Path,
-        .Seed = options.Seed,
+        .Seed = seed,
         .Clock = &clock,
-        .Services = &device});
+        .Services = &*device});
+    framesOwed = 0;
+    isPaused = isOver = false;
     Drive(&Engine::Start);
 }
 
@@ -78,6 +84,20 @@ void Playtest::Quit() {
 void Playtest::EndGame() {
     if (!isOver) Drive(&Engine::Quit);
     isOver = true;
+}
+
+void Playtest::Restart() {
+    EndGame();
+    KillAndRestart();
+}
+
+void Playtest::KillAndRestart() {
+    const bool isOnline = device->Shell().IsOnline;
+    isOver = true;
+    game.reset();
+    offscreen.reset();
+    Launch(options.Seed + static_cast<uint64_t>(frames));
+    SetNetwork(isOnline);
 }
 
 void Playtest::Drive(const std::function<void(Engine&)>& step) {

@@ -50,6 +50,10 @@ public:
     void EndGame();
     /// The same, and then fails if an error was logged that ExpectError has not claimed.
     void Quit();
+    /// Quits, and starts the game again on the same data folder. The device's fakes are new, but for the network.
+    void Restart();
+    /// The same without quitting, as when the process is killed: what has not been saved is lost.
+    void KillAndRestart();
 
     /// While the app is paused the time passes without frames.
     void Run(double seconds);
@@ -75,7 +79,7 @@ public:
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }
     bool IsPaused() const { return isPaused; }
-    void SetNetwork(bool isOn) { device.Shell().IsOnline = isOn; }
+    void SetNetwork(bool isOn) { device->Shell().IsOnline = isOn; }
 
     /// Runs one frame that is drawn, and writes it as a PNG.
     void Screenshot(const std::filesystem::path& file);
@@ -91,7 +95,7 @@ public:
     /// An error that contains `part` has been logged. It then no longer fails the run.
     void ExpectError(std::string_view part);
 
-    platform::HeadlessDevice& Device() { return device; }
+    platform::HeadlessDevice& Device() { return *device; }
     platform::SimulatedClock& Clock() { return clock; }
     const RunLog& Log() const { return log; }
     const std::filesystem::path& DataFolder() const { return dataFolder.Path; }
@@ -108,16 +112,18 @@ private:
         bool IsTemporary;
     };
 
+    void Launch(uint64_t seed);
     void Drag(engine::Vector2 fromPixel, engine::Vector2 toPixel, double seconds);
     void SetPaused(bool paused);
     void RequireForeground() const;
     /// Calls into the engine. After an exception the game is in no state to go on, or to save.
     void Drive(const std::function<void(engine::Engine&)>& step);
 
+    Options options;
     RunLog log;
     Folder dataFolder;
     platform::SimulatedClock clock;
-    platform::HeadlessDevice device;
+    std::optional<platform::HeadlessDevice> device;
     engine::RandomStream dice;
     std::unique_ptr<platform::Offscreen> offscreen;
     std::optional<engine::Engine> game;

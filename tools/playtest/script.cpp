@@ -77,6 +77,8 @@ const Command Commands[] = {
      }},
     {"pause", [](ScriptLine&) { return Step{&Playtest::Pause}; }},
     {"resume", [](ScriptLine&) { return Step{&Playtest::Resume}; }},
+    {"restart", [](ScriptLine&) { return Step{&Playtest::Restart}; }},
+    {"kill", [](ScriptLine&) { return Step{&Playtest::KillAndRestart}; }},
     {"network on",
      [](ScriptLine&) {
          return Step{&Playtest::SetNetwork, true};

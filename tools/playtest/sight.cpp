@@ -119,6 +119,11 @@ Vector2 CenterOnScreen(const GameObject& object) {
                                     : Vector2(Camera::Main()->WorldToScreenPoint(center));
 }
 
+Vector2 ToFractions(Vector2 pixel) {
+    const Vector2 point = pixel / Vector2(Screen::Size());
+    return {point.x, 1 - point.y};
+}
+
 Objection WhyInvisible(const GameObject& object) {
     if (Objection hidden = WhyOutOfSight(object)) return hidden;
     if (!DrawsAnything(object)) return "draws nothing";

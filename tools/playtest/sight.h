@@ -25,6 +25,8 @@ Objection WhyNotReading(const engine::GameObject& object, std::string_view part)
 
 /// In pixels from the bottom left, for an object that is in sight.
 engine::Vector2 CenterOnScreen(const engine::GameObject& object);
+/// From those pixels to fractions of the window from the top left.
+engine::Vector2 ToFractions(engine::Vector2 pixel);
 
 /// The first object, depth first, whose path ends in the names of `path` and that `judge` has nothing against.
 engine::GameObject* TryPick(std::string_view path, const Judge& judge);

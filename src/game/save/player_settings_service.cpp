@@ -15,6 +15,8 @@ std::filesystem::path PlayerSettingsService::PathToSettingsFile() {
     return Storage::PathOf(FileName);
 }
 
+PlayerSettingsService::PlayerSettingsService() : settingsFile(FileName, "settings") {}
+
 void PlayerSettingsService::LoadSettings() {
     Log::Info("Trying to load settings file");
     SettingsData = {};
@@ -25,12 +27,13 @@ void PlayerSettingsService::LoadSettings() {
     } catch (const std::exception& error) {
         Log::Error("Can't read settings file. {}", error.what());
         SettingsData = {};
+        settingsFile.SetAside();
     }
 }
 
 void PlayerSettingsService::SaveSettings() {
     try {
-        Storage::Write(FileName, ToJson(SettingsData).dump());
+        settingsFile.Write(ToJson(SettingsData).dump());
         Log::Info("Settings file written successfully");
     } catch (const std::exception& error) {
         Log::Error("Can't write settings file. {}", error.what());

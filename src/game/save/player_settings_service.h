@@ -4,6 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "game/game.h"
+#include "game/save/guarded_file.h"
 #include "game/save/settings_data.h"
 
 namespace game {
@@ -13,11 +14,16 @@ class PlayerSettingsService : public Tracked {
 public:
     static std::filesystem::path PathToSettingsFile();
 
+    PlayerSettingsService();
+
     void Init() { LoadSettings(); }
     void LoadSettings();
     void SaveSettings();
 
     game::SettingsData SettingsData;
+
+private:
+    GuardedFile settingsFile;
 };
 
 }  // namespace game

@@ -17,6 +17,12 @@ void RepairLevel(int& level, std::string_view name, int highest = HighestLevel) 
     level = nearest;
 }
 
+void RepairAmount(LargeNumber& amount, std::string_view name) {
+    if (amount >= 0) return;
+    Log::Warning("Saved {} {} is negative, using 0", name, amount.ToString());
+    amount = 0;
+}
+
 template <class Enum>
 bool IsIgnored(Enum value, std::string_view kind) {
     const bool isUnknown = value == Enum::None || !IsDeclared(value);
@@ -29,6 +35,15 @@ bool IsIgnored(Enum value, std::string_view kind) {
 void RepairSaveData(SaveData& saveData) {
     RepairLevel(saveData.PrestigeLevel, "PrestigeLevel");
     for (auto& upgrade : saveData.Upgrades) RepairLevel(upgrade.Level, NameOf(upgrade.Type) + " level");
+    RepairLevel(saveData.OfflineRewardLevel, "OfflineRewardLevel");
+    RepairLevel(saveData.CurrentUpgradesSum, "CurrentUpgradesSum");
+    RepairLevel(saveData.LastSentUpgradesCount, "LastSentUpgradesCount");
+
+    for (auto& currency : saveData.Currencies)
+        RepairAmount(currency.Amount, NameOf(currency.CurrencyType) + " balance");
+    for (auto& bank : saveData.PiggyBankBuildings) RepairAmount(bank.CurrentProfit, "CurrentProfit");
+    RepairAmount(saveData.ShortTermAverageProfitPerSecond, "ShortTermAverageProfitPerSecond");
+    RepairAmount(saveData.LongTermAverageProfitPerSecond, "LongTermAverageProfitPerSecond");
 
     std::erase_if(saveData.OpenedPassiveUpgrades, [](UpgradeType type) { return IsIgnored(type, "passive upgrade"); });
     std::erase_if(saveData.RewardChests, [](const auto& chest) { return IsIgnored(chest.RewardChestType, "chest"); });

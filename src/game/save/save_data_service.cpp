@@ -49,7 +49,8 @@ std::filesystem::path SaveDataService::PathToSaveFile() {
     return Storage::PathOf(FileName);
 }
 
-SaveDataService::SaveDataService() : saveDataMigrator(std::make_unique<SaveDataMigrator>()) {}
+SaveDataService::SaveDataService()
+    : saveDataMigrator(std::make_unique<SaveDataMigrator>()), saveFile(FileName, "save") {}
 
 SaveDataService::~SaveDataService() = default;
 
@@ -80,12 +81,7 @@ SaveData SaveDataService::Load() {
         Log::Error("Can't read save file. {}", error.what());
     }
 
-    hasFileToKeep = true;
-    try {
-        KeepUnusableFile();
-    } catch (const std::exception& error) {
-        Log::Error("Can't keep the unusable save file. {}", error.what());
-    }
+    saveFile.SetAside();
     return CreateSaveData();
 }
 
@@ -106,16 +102,9 @@ std::optional<SaveData> SaveDataService::Read() const {
     return stored.Data;
 }
 
-void SaveDataService::KeepUnusableFile() {
-    if (Storage::Exists(FileName)) Log::Warning("The unusable save file is kept as {}", Storage::KeepCopy(FileName));
-    hasFileToKeep = false;
-}
-
 void SaveDataService::Save(const SaveData& saveData) {
     try {
-        // For as long as the old bytes cannot be put aside, they are worth more than a fresh game.
-        if (hasFileToKeep) KeepUnusableFile();
-        Storage::Write(FileName, FileOf(saveData).dump());
+        saveFile.Write(FileOf(saveData).dump());
         Log::Info("Save file written successfully");
     } catch (const std::exception& error) {
         Log::Error("Can't write save file. {}", error.what());

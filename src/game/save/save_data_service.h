@@ -7,6 +7,7 @@
 
 #include "engine/base/ref.h"
 #include "game/game.h"
+#include "game/save/guarded_file.h"
 #include "game/save/save_data.h"
 
 namespace game {
@@ -35,10 +36,9 @@ public:
 
 private:
     std::optional<SaveData> Read() const;
-    void KeepUnusableFile();
 
     std::unique_ptr<SaveDataMigrator> saveDataMigrator;
-    bool hasFileToKeep = false;
+    GuardedFile saveFile;
 };
 
 }  // namespace game

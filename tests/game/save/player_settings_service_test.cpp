@@ -52,5 +52,11 @@ TEST_F(PlayerSettingsServiceTest, FallsBackOnTheDefaults) {
     }
 }
 
+TEST_F(PlayerSettingsServiceTest, KeepsAFileThatItCannotRead) {
+    constexpr std::string_view file = R"({"BoughtShopItemsIds": [21], "IsSoundsOn": fal)";
+    LoadAndSave(file);
+    EXPECT_EQ(data.Read("Settings.json.1"), file);
+}
+
 }  // namespace
 }  // namespace game

@@ -124,6 +124,20 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     EXPECT_EQ(service.Load().FlyChestCount, 8);
 }
 
+TEST_F(SaveDataServiceTest, MendsDebtsAndCountersThatWouldOverflow) {
+    const SaveData loaded = Load(CurrentFile(R"(
+        "CurrentUpgradesSum": 2147483647, "LastSentUpgradesCount": -2147483648,
+        "LongTermAverageProfitPerSecond": {"Mantissa": -3, "Exponent": 7},
+        "PiggyBankBuildings": [{"Id": 5, "CurrentProfit": {"Mantissa": -1, "Exponent": 400}}],
+        "Currencies": [{"CurrencyType": 1, "Amount": {"Mantissa": -1, "Exponent": 11}}])"));
+
+    EXPECT_LE(loaded.CurrentUpgradesSum, 1'000'000);
+    EXPECT_EQ(loaded.LastSentUpgradesCount, 0);
+    EXPECT_EQ(loaded.LongTermAverageProfitPerSecond, 0);
+    EXPECT_EQ(loaded.PiggyBankBuildings.at(0).CurrentProfit, 0);
+    EXPECT_EQ(loaded.Currencies.at(0).Amount, 0);
+}
+
 TEST_F(SaveDataServiceTest, ReplacesBigNumbersThatAreNotFinite) {
     const LargeNumber largest = std::numeric_limits<double>::max();
     const std::pair<std::string, LargeNumber> cases[] = {

@@ -19,11 +19,6 @@ constexpr double ScrollTime = 0.2;
 /// The longest drag, in heights of the window. It fits into every list.
 constexpr float ScrollStroke = 0.2f;
 
-Vector2 ToFractions(Vector2 pixel) {
-    const Vector2 point = pixel / Vector2(Screen::Size());
-    return {point.x, 1 - point.y};
-}
-
 }  // namespace
 
 bool Hands::IsTimeUp() const {
