@@ -34,7 +34,9 @@ void NarrativeSystem::Init() {
 
 void NarrativeSystem::Run() {
     if (staticData->IsSandbox || runtimeData->GameplayState == GameplayState::None) return;
-    if (!offlineRewards.IsEmpty()) return;
+    // The offline reward goes first. It waits in turn for a sequence or a tutorial under way, so those must run on.
+    const NarrativeProgress& progress = saveData->NarrativeProgress;
+    if (!offlineRewards.IsEmpty() && !progress.ActiveSequence && !progress.ActiveTutorial) return;
     const std::optional<StoryContext> story = Story();
     if (!story) return;
 
