@@ -52,7 +52,11 @@ void ColliderGrid::SortIntoCells() {
 
     // Each cell is filled from its end, which leaves its counter at its start.
     byCell.resize(entries.size());
-    for (auto i = static_cast<uint32_t>(entries.size()); i-- > 0;) byCell[--cellStarts[cellOf(entries[i])]] = i;
+    for (auto i = static_cast<uint32_t>(entries.size()); i-- > 0;) {
+        const Entry& entry = entries[i];
+        const Vector3 center = entry.volume.Center;
+        byCell[--cellStarts[cellOf(entry)]] = {center - entry.extents, center + entry.extents, i};
+    }
 }
 
 }  // namespace engine

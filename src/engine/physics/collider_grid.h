@@ -24,13 +24,16 @@ public:
     void Search(const Volume& volume, Visit visit) {
         if (isStale) Rebuild();
         const Vector3 extents = volume.Extents();
-        const Vector2Int from = CellOf(volume.Center - extents - largestExtents);
-        const Vector2Int to = CellOf(volume.Center + extents + largestExtents);
+        const Vector3 low = volume.Center - extents;
+        const Vector3 high = volume.Center + extents;
+        const Vector2Int from = CellOf(low - largestExtents);
+        const Vector2Int to = CellOf(high + largestExtents);
         for (int row = from.y; row <= to.y; ++row) {
             const uint32_t end = cellStarts[IndexOf({to.x, row}) + 1];
             for (uint32_t i = cellStarts[IndexOf({from.x, row})]; i < end; ++i) {
-                const Entry& entry = entries[byCell[i]];
-                if (entry.IsNear(volume.Center, extents) && entry.volume.Overlaps(volume) && !visit(*entry.collider)) {
+                if (!byCell[i].Meets(low, high)) continue;
+                const Entry& entry = entries[byCell[i].entry];
+                if (entry.volume.Overlaps(volume) && !visit(*entry.collider)) {
                     return;
                 }
             }
@@ -42,10 +45,18 @@ private:
         Volume volume;
         Vector3 extents;
         Collider* collider;
+    };
 
-        bool IsNear(Vector3 center, Vector3 otherExtents) const {
-            const Vector3 gap = glm::abs(center - volume.Center) - extents - otherExtents;
-            return std::max({gap.x, gap.y, gap.z}) <= 0;
+    /// The upright box around an entry.
+    struct Box {
+        Vector3 low;
+        Vector3 high;
+        uint32_t entry;
+
+        /// Most boxes miss, on one side or another: one branch is foreseen, where six would not be.
+        bool Meets(Vector3 otherLow, Vector3 otherHigh) const {
+            const Vector3 gap = glm::max(low - otherHigh, otherLow - high);
+            return std::max(std::max(gap.x, gap.y), gap.z) <= 0;
         }
     };
 
@@ -66,8 +77,8 @@ private:
     bool isStale = true;
 
     std::vector<Entry> entries;
-    /// Indices of entries, by the cell of their centre, row by row.
-    std::vector<uint32_t> byCell;
+    /// By the cell of their centre, row by row.
+    std::vector<Box> byCell;
     /// Where each cell begins in byCell, and where the last one ends.
     std::vector<uint32_t> cellStarts;
     Vector3 corner;

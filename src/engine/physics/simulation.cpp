@@ -9,6 +9,9 @@ namespace {
 
 /// Enough for a packed crowd of 2,000. Pairs beyond it come from the heap.
 constexpr int PooledPairs = 12'000;
+/// The room that a moving body's box leaves ahead of it, over its half size. The box is filed anew only when that is
+/// used up.
+constexpr float RoomAhead = 0.25f;
 
 btDefaultCollisionConstructionInfo Pools() {
     btDefaultCollisionConstructionInfo pools;
@@ -21,6 +24,7 @@ btDefaultCollisionConstructionInfo Pools() {
 
 Simulation::Simulation() : configuration(Pools()) {
     world.getDispatchInfo().m_useContinuous = false;
+    broadphase.setVelocityPrediction(RoomAhead);
     touching.reserve(PooledPairs);
 }
 

@@ -19,6 +19,13 @@ private:
     uint32_t number;
 };
 
+TweenState::TweenState() {
+    // Any state may come to be a sequence, in a frame that should not allocate.
+    constexpr size_t UsualSteps = 4;
+    steps.reserve(UsualSteps);
+    CompletionCalls.reserve(1);
+}
+
 bool TweenState::IsAlive() const {
     const bool hasLostTarget = !Target && Target != Ref<Component>();
     return !IsKilled && !hasLostTarget && OwnedBy->IsAlive();
@@ -130,9 +137,11 @@ void TweenState::ShowStart() {
 /// Every call that was due is made, even if an earlier one kills the finished tween.
 void TweenState::MakeCompletionCalls() {
     for (size_t i = 0, due = CompletionCalls.size(); i < due && OwnedBy->IsAlive(); ++i) {
-        // A copy, because the call may add to the list.
-        const auto call = CompletionCalls[i];
+        // Taken out while it runs, because it may add to the list.
+        auto call = std::exchange(CompletionCalls[i], nullptr);
+        if (!call) continue;
         call();
+        CompletionCalls[i] = std::move(call);
     }
 }
 

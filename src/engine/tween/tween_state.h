@@ -51,6 +51,8 @@ struct TweenRecord {
 /// nothing but its completion calls.
 class TweenState : public Tracked, public TweenRecord {
 public:
+    TweenState();
+
     std::vector<std::function<void()>> CompletionCalls;
 
     bool IsAlive() const;

@@ -7,6 +7,7 @@ namespace {
 using testing::HasSubstr;
 
 struct RecordedOutput final : AudioOutput {
+    bool Prepare(const Asset<AudioClip>&) override { return IsReady; }
     Voice Start(const Asset<AudioClip>&, const Tuning& tuning) override {
         Sounding[++Started] = tuning;
         return Started;
@@ -17,6 +18,7 @@ struct RecordedOutput final : AudioOutput {
 
     std::map<Voice, Tuning> Sounding;
     Voice Started = 0;
+    bool IsReady = true;
 };
 
 class AudioTest : public EngineTest {
@@ -74,6 +76,21 @@ TEST_F(AudioTest, TheDeviceHearsTheMixerAndNoVoiceOutlivesItsSource) {
     Object("Radio").Destroy();
     RunFrames();
     EXPECT_TRUE(output.Sounding.empty());
+    engine.reset();
+}
+
+TEST_F(AudioTest, ASoundThatIsNotReadyIsLateRatherThanLost) {
+    RecordedOutput output;
+    output.IsReady = false;
+    engine.emplace(
+        EngineSetup{.ContentFolder = content.Path(), .DataFolder = data.Path(), .Clock = &clock, .Sound = &output});
+    MakeSource().Play();
+    RunSeconds(3);
+    EXPECT_EQ(output.Started, 0u);
+
+    output.IsReady = true;
+    RunFrames();
+    EXPECT_EQ(output.Started, 1u);
     engine.reset();
 }
 

@@ -105,6 +105,16 @@ TEST_F(SceneTest, ReparentingKeepsThePlacementInTheWorld) {
     EXPECT_EQ(loose.WorldScale(), Vector3(1));
 }
 
+TEST_F(SceneTest, AChildFollowsAHolderThatLeavesTheOriginAndComesBack) {
+    LoadScene("[{name: Level, children: [{name: Pool, children: [{name: Mob, position: [1, 0, 0]}]}]}]");
+    const Transform& mob = Object("Mob").GetTransform();
+    for (const float height : {0.0f, 5.0f, 0.0f}) {
+        Object("Level").GetTransform().SetPosition({0, height, 0});
+        EXPECT_EQ(mob.Position(), Vector3(1, height, 0));
+        EXPECT_EQ(mob.TransformPoint({0, 0, 1}), Vector3(1, height, 1));
+    }
+}
+
 TEST_F(SceneTest, ARoutineGoesOnInLaterFramesAndEndsWithItsScene) {
     const Scene& scene = LoadScene("[{name: A, Probe: }]");
     Probe& probe = ComponentOf<Probe>("A");

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/bridge/provider.h"
+#include "game/gameplay/mobs/mob_check_collisions_system.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ class MobsPusherProvider final : public EcsComponentProvider<MobsPusher> {
     void Prepare(EcsEntitySceneObject&) override {
         Component.Transform = GetTransform();
         Component.Rigidbody = RequireComponent<Rigidbody>();
+    }
+
+    void AddComponentToEntity(EcsEntitySceneObject& object) override {
+        EcsComponentProvider::AddComponentToEntity(object);
+        object.Entity.Get<MobsPusher>().MobsInFrontEntities.reserve(MobCheckCollisionsSystem::MostInFront);
     }
 };
 REGISTER_COMPONENT(MobsPusherProvider);

@@ -12,6 +12,8 @@ namespace game {
 /// In each fixed step, tells every mob who stands right in front of it.
 class MobCheckCollisionsSystem final : public ecs::RunSystem {
 public:
+    static constexpr size_t MostInFront = 2;
+
     void Run() override;
 
 private:
@@ -21,7 +23,7 @@ private:
     ecs::Filter<With<MobsPusher>, Without<Dying>> pushers;
     ecs::Filter<With<MobsPusher, Dying>> dyingPushers;
     LayerMask mobsTriggerMask = LayerMask::Of({"MobsTrigger"});
-    std::array<Collider*, 2> colliders{};
+    std::array<Collider*, MostInFront> colliders{};
 };
 
 }  // namespace game

@@ -25,9 +25,10 @@ LargeNumber SoftCurrencyHudElement::Currency() const {
     return RuntimeData->SoftCurrency();
 }
 
-std::string SoftCurrencyHudElement::Format(const LargeNumber& amount) const {
+void SoftCurrencyHudElement::Format(const LargeNumber& amount, std::string& text) const {
     const bool isShort = amount < MaxValueWithoutIdleGameFormat;
-    return "<sprite index=0> " + (isShort ? amount.ToFixed(0) : ToIdleGameFormat(amount));
+    text = "<sprite index=0> ";
+    text += isShort ? amount.ToFixed(0) : ToIdleGameFormat(amount);
 }
 
 void SoftCurrencyHudElement::OnEnable() {

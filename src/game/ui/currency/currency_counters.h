@@ -12,7 +12,7 @@ public:
 
 private:
     LargeNumber Currency() const override;
-    std::string Format(const LargeNumber& amount) const override;
+    void Format(const LargeNumber& amount, std::string& text) const override;
     bool HasIncrementAnimation() const override { return false; }
 
     void OnEnable() override;
@@ -33,7 +33,7 @@ protected:
 
 private:
     int Currency() const override;
-    std::string Format(const int& amount) const override { return std::to_string(amount); }
+    void Format(const int& amount, std::string& text) const override { text = std::to_string(amount); }
     bool HasIncrementAnimation() const override { return true; }
 
     CurrencyType currencyType;

@@ -54,7 +54,9 @@ void CurrencyBaseHudElement<T>::Update() {
 
 template <class T>
 void CurrencyBaseHudElement<T>::Show(const T& amount) {
-    if (std::exchange(shownCurrency, amount) != amount) textLabel->SetText(Format(amount));
+    if (std::exchange(shownCurrency, amount) == amount) return;
+    Format(amount, shownText);
+    textLabel->SetText(shownText);
 }
 
 template <class T>

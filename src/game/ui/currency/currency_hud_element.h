@@ -44,7 +44,8 @@ public:
 
 protected:
     virtual T Currency() const = 0;
-    virtual std::string Format(const T& amount) const = 0;
+    /// Writes over `text`, whose memory is kept: the money changes in every frame, even when its text does not.
+    virtual void Format(const T& amount, std::string& text) const = 0;
     virtual bool HasIncrementAnimation() const = 0;
 
     void Update() override;
@@ -65,6 +66,7 @@ private:
     T FakeCurrency{};
     T previousCurrency{};
     std::optional<T> shownCurrency;
+    std::string shownText;
     engine::Sequence textBounceSequence;
 };
 
