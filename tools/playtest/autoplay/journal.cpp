@@ -31,8 +31,9 @@ std::set<std::string> Milestones(const GameView& game) {
     const auto isBought = [&](UpgradeType type) { return game.LevelOf(type) > 0; };
     const NarrativeProgress& story = game.Story();
 
-    std::set<std::string> milestones{fmt::format("level {}", game.Progress.LevelNumber()),
-                                     fmt::format("prestige {}", game.Progress.PrestigeLevel)};
+    std::set<std::string> milestones{fmt::format("prestige {}", game.Progress.PrestigeLevel)};
+    for (int level = 1; level <= game.Progress.LevelNumber(); ++level)
+        milestones.insert(fmt::format("level {}", level));
     if (isBought(UpgradeType::MobsCount)) milestones.insert("first upgrade");
     if (std::ranges::any_of(UpgradesOf(game, HudElementType::UpgradesAbilities), isBought)) {
         milestones.insert("first ability");
@@ -51,7 +52,6 @@ void Journal::Observe(const GameView& game) {
     now = game.Progress.LevelPlayedTime();
     if (!reached) {
         reached = Milestones(game);
-        lastChance = now;
         for (const HudElementType panel : {HudElementType::UpgradesMobs, HudElementType::UpgradesAbilities}) {
             neverBought.insert(UpgradesOf(game, panel).begin(), UpgradesOf(game, panel).end());
         }
@@ -65,26 +65,35 @@ void Journal::Observe(const GameView& game) {
                   ToIdleGameFormat(game.Progress.LongTermAverageProfitPerSecond));
     }
     std::erase_if(neverBought, [&](UpgradeType type) { return game.LevelOf(type) > 0; });
-    ObserveWait(game);
-}
 
-void Journal::ObserveWait(const GameView& game) {
-    if (lastChance >= FirstHour) return;
-    if (now - lastChance > longestWait) {
-        longestWait = now - lastChance;
-        longestWaitEnd = now;
-    }
-    if (CanAffordAnything(game) || game.QuestToClaim() != QuestId::None) lastChance = now;
+    withoutChance.Observe(now, CanAffordAnything(game) || game.QuestToClaim() != QuestId::None);
+    const int deedsNow = game.Progress.CurrentUpgradesSum + game.Progress.LevelIndex +
+                         static_cast<int>(game.Story().ClaimedQuestsIds.size());
+    withoutDeed.Observe(now, std::exchange(deeds, deedsNow) != deedsNow);
 }
 
 void Journal::Close() const {
-    if (longestWait > 0) {
-        Log::Info("autoplay: the longest wait in the first hour with nothing to buy or claim was {:.0f} s, until {}",
-                  longestWait, Clock(longestWaitEnd));
-    }
+    withoutChance.Report("with nothing to buy or claim");
+    withoutDeed.Report("between purchases or claims");
     std::string names;
     for (const UpgradeType type : neverBought) names += " " + NameOf(type);
     if (!names.empty()) Log::Info("autoplay: not bought by {}:{}", Clock(now), names);
+}
+
+void Journal::Drought::Observe(float now, bool isOver) {
+    if (!Since) Since = now;
+    if (*Since >= FirstHour) return;
+    if (now - *Since > Longest) {
+        Longest = now - *Since;
+        LongestEnd = now;
+    }
+    if (isOver) Since = now;
+}
+
+void Journal::Drought::Report(std::string_view without) const {
+    if (Longest == 0) return;
+    Log::Info("autoplay: the longest wait of the first hour {} was {:.0f} s, until {}", without, Longest,
+              Clock(LongestEnd));
 }
 
 }  // namespace playtest

@@ -15,19 +15,28 @@ class Journal {
 public:
     /// Logs the milestones that have been reached since the last look.
     void Observe(const GameView& game);
-    /// Logs the longest wait, and the upgrades on sale that have no level yet.
+    /// Logs the longest waits, and the upgrades on sale that have no level yet.
     void Close() const;
 
 private:
-    void ObserveWait(const GameView& game);
+    /// The longest time that has passed without something, counted from the first look to the end of the first hour.
+    struct Drought {
+        void Observe(float now, bool isOver);
+        void Report(std::string_view without) const;
+
+        std::optional<float> Since;
+        float Longest = 0;
+        float LongestEnd = 0;
+    };
 
     /// Nothing before the first look.
     std::optional<std::set<std::string>> reached;
     std::set<game::UpgradeType> neverBought;
     float now = 0;
-    float lastChance = 0;
-    float longestWait = 0;
-    float longestWaitEnd = 0;
+    /// It changes with every purchase and claim.
+    int deeds = 0;
+    Drought withoutChance;
+    Drought withoutDeed;
 };
 
 }  // namespace playtest
