@@ -1,5 +1,8 @@
 #include "playtest/sight.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -178,7 +181,7 @@ GameObject& Pick(std::string_view path, const Judge& judge) {
 
     // Of many namesakes, the active ones are the likeliest to be meant.
     constexpr size_t MostReported = 3;
-    std::ranges::stable_partition(matches, &GameObject::IsActiveInHierarchy);
+    std::stable_partition(matches.begin(), matches.end(), std::mem_fn(&GameObject::IsActiveInHierarchy));
     matches.resize(std::min(matches.size(), MostReported));
     std::vector<std::string> objections;
     for (const GameObject* object : matches) objections.push_back(object->Path() + " " + *judge(*object));

@@ -60,7 +60,8 @@ Integer ReadInteger(const Json& json) {
     const double value = ReadReal(json);
     RequireJson(value == std::trunc(value), "a whole number", json);
     // A double does not hold every 64-bit number, so it only decides whether this one fits.
-    const bool isExact = json.is_number_integer() && std::abs(value) < std::numeric_limits<Integer>::max();
+    constexpr auto Limit = static_cast<double>(std::numeric_limits<Integer>::max());
+    const bool isExact = json.is_number_integer() && std::abs(value) < Limit;
     return isExact ? json.get<Integer>() : SaturateTo<Integer>(value);
 }
 

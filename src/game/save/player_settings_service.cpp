@@ -7,22 +7,22 @@
 namespace game {
 namespace {
 
-constexpr std::string_view FileName = "Settings.json";
+constexpr std::string_view SettingsFileName = "Settings.json";
 
 }  // namespace
 
 std::filesystem::path PlayerSettingsService::PathToSettingsFile() {
-    return Storage::PathOf(FileName);
+    return Storage::PathOf(SettingsFileName);
 }
 
-PlayerSettingsService::PlayerSettingsService() : settingsFile(FileName, "settings") {}
+PlayerSettingsService::PlayerSettingsService() : settingsFile(SettingsFileName, "settings") {}
 
 void PlayerSettingsService::LoadSettings() {
     Log::Info("Trying to load settings file");
     SettingsData = {};
     try {
-        if (!Storage::Exists(FileName)) return Log::Info("There is no settings file - creating empty one");
-        FromJson(ParseJson(Storage::Read(FileName)), SettingsData);
+        if (!Storage::Exists(SettingsFileName)) return Log::Info("There is no settings file - creating empty one");
+        FromJson(ParseJson(Storage::Read(SettingsFileName)), SettingsData);
         Log::Info("Settings file loaded");
     } catch (const std::exception& error) {
         Log::Error("Can't read settings file. {}", error.what());

@@ -17,12 +17,6 @@ protected:
         });
     }
 
-    void Press(std::string_view button) {
-        play->Wait(button);
-        play->Tap(button);
-        play->Run(1);
-    }
-
     static LargeNumber PriceOfLevel(int levelIndex) {
         return Config().LevelsEconomics().Levels[levelIndex].UnlockPrice;
     }
@@ -34,7 +28,7 @@ TEST_F(ProgressionScreensTest, TheMapOffersEachNextLevelFromItsExactPriceAndNone
     for (int next = 1; next < count; ++next) {
         SCOPED_TRACE(next);
         Runtime().SetSoftCurrency(0);
-        Press("MapButton");
+        Press("MapButton", 1);
         play->ExpectVisible("Pointer/Pin");
         play->ExpectVisible("UnlockBubble/Locked");
         play->ExpectHidden("UnlockLevel");
@@ -42,7 +36,7 @@ TEST_F(ProgressionScreensTest, TheMapOffersEachNextLevelFromItsExactPriceAndNone
         Runtime().SetSoftCurrency(PriceOfLevel(next));
         play->ExpectHidden("UnlockBubble/Locked");
         const Ref<GameplayEcsController> leaving = Host();
-        Press("UnlockLevel");
+        Press("UnlockLevel", 1);
         ASSERT_TRUE(play->RunUntil([&] { return !leaving; }));
         play->Run(1);
         EXPECT_EQ(Progress().LevelIndex, next);
@@ -50,7 +44,7 @@ TEST_F(ProgressionScreensTest, TheMapOffersEachNextLevelFromItsExactPriceAndNone
     }
 
     Runtime().SetSoftCurrency(1e100);
-    Press("MapButton");
+    Press("MapButton", 1);
     play->ExpectVisible("Pointer/Pin");
     play->ExpectVisible("ComingSoon/Label");
     play->ExpectHidden("UnlockBubble");
@@ -59,10 +53,10 @@ TEST_F(ProgressionScreensTest, TheMapOffersEachNextLevelFromItsExactPriceAndNone
 TEST_F(ProgressionScreensTest, QuittingOnTheWayToALevelKeepsTheLevelThatWasPaidFor) {
     BootInLevel(0);
     Runtime().SetSoftCurrency(PriceOfLevel(1));
-    Press("MapButton");
-    Press("UnlockLevel");
+    Press("MapButton", 1);
+    Press("UnlockLevel", 1);
     play->ExpectVisible("LevelsMapScreen/CloseButton");
-    ASSERT_FALSE(Service<UiService>::Get().IsInputEnabled());
+    ASSERT_FALSE(Ui().IsInputEnabled());
 
     Boot();
     EXPECT_EQ(Progress().LevelIndex, 1);
@@ -71,11 +65,11 @@ TEST_F(ProgressionScreensTest, QuittingOnTheWayToALevelKeepsTheLevelThatWasPaidF
 
 TEST_F(ProgressionScreensTest, APrestigeTradesTheRunForTheNextStage) {
     BootInLevel(2);
-    Press("PrestigeButton");
+    Press("PrestigeButton", 1);
     play->ExpectHidden("PrestigeButton/Hint");
     play->ExpectHidden("BuyPrestige");
     play->ExpectText("PrestigeScreen/Window/Body/Locked", "/");
-    Press("PrestigeScreen/Window/CloseButton");
+    Press("PrestigeScreen/Window/CloseButton", 1);
 
     const UpgradesData& upgrades = Config().Upgrades();
     for (const UpgradeData* upgrade : upgrades.AllUpgrades()) Runtime().UpgradeLevels[upgrade->UpgradeType()] = 2;
@@ -83,7 +77,7 @@ TEST_F(ProgressionScreensTest, APrestigeTradesTheRunForTheNextStage) {
     Runtime().SetSoftCurrency(upgrades.PrestigeUpgradeData.GetPrice(1).Amount);
     play->RunFrames(2);
     Runtime().IncrementCurrencyValue(CurrencyType::Soft, 1);
-    Press("PrestigeButton");
+    Press("PrestigeButton", 1);
     play->ExpectVisible("PrestigeButton/Hint");
 
     const LargeNumber gems = Runtime().HardCurrency();
@@ -94,7 +88,7 @@ TEST_F(ProgressionScreensTest, APrestigeTradesTheRunForTheNextStage) {
     EXPECT_LT(Runtime().SoftCurrency(), upgrades.PrestigeUpgradeData.GetPrice(1).Amount);
     play->Run(1);
     play->ExpectText("PrestigeUpScreen", "1x   >");
-    Press("PrestigeUpScreen/Window/Body/Continue");
+    Press("PrestigeUpScreen/Window/Body/Continue", 1);
 
     Boot();
     EXPECT_EQ(Progress().LevelIndex, 0);
@@ -112,8 +106,8 @@ TEST_F(ProgressionScreensTest, QuittingBeforeThePrestigeIsCelebratedStillLeadsTo
     Runtime().UpgradeLevels[UpgradeType::MobProfit] =
         Config().Upgrades().Item(UpgradeType::MobProfit).GetLevelsCount() - 1;
     Boot();
-    Press("PrestigeButton");
-    Press("BuyPrestige");
+    Press("PrestigeButton", 1);
+    Press("BuyPrestige", 1);
     play->ExpectVisible("PrestigeUpScreen");
 
     Boot();
@@ -123,7 +117,7 @@ TEST_F(ProgressionScreensTest, QuittingBeforeThePrestigeIsCelebratedStillLeadsTo
 
 TEST_F(ProgressionScreensTest, AFailedPaymentIsAnnouncedForAMoment) {
     BootInLevel(0);
-    Press("PassivesToggle");
+    Press("PassivesToggle", 1);
     play->Tap("PassivesPanel/UnlockArea/Unlock");
     play->Run(0.2);
     play->ExpectVisible("NotEnoughGems/Plate");

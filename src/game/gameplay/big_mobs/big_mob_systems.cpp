@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr float JumpDistanceFromEdge = 0.55f;
-constexpr float TurnSpeed = 360;
+constexpr float BigMobTurnSpeed = 360;
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void BigMobFlowSystem::TurnTowards(const BigMob& bigMob, Vector3 direction) {
     const Vector3 heading{direction.x, 0, direction.z};
     if (heading == Vector3()) return;
     bigMob.Transform->SetRotation(
-        RotateTowards(bigMob.Rigidbody->Rotation(), LookRotation(heading), TurnSpeed * Time::Delta()));
+        RotateTowards(bigMob.Rigidbody->Rotation(), LookRotation(heading), BigMobTurnSpeed * Time::Delta()));
 }
 
 }  // namespace game
