@@ -28,6 +28,20 @@ function(add_layer name folder)
     target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     precompile_common_headers(${name})
+    compile_by_module(${name} ${folder})
+endfunction()
+
+# In a unity build, each folder directly below `folder` is compiled as one unit, so that its templates are made once.
+# That is why file-local names are unique within a module.
+function(compile_by_module target folder)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE relative)
+        if(relative MATCHES "^${folder}/([^/]+)/")
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}-${CMAKE_MATCH_1})
+        endif()
+    endforeach()
 endfunction()
 
 function(precompile_common_headers target)

@@ -11,6 +11,8 @@ namespace {
 /// How far a finger moves, in canvas units, before it drags.
 constexpr float DragThreshold = 24;
 
+}  // namespace
+
 /// The listeners of one object.
 template <class Listener>
 class Receiver {
@@ -49,8 +51,6 @@ private:
     Ref<GameObject> object;
     std::vector<std::pair<Ref<Component>, Listener*>> listeners;
 };
-
-}  // namespace
 
 /// A finger that came down on the UI.
 struct EventSystem::Contact {

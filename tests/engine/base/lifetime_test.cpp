@@ -11,12 +11,11 @@ struct Thing : Tracked {
 };
 
 TEST(Ref, StaysDeadWhenAnotherObjectTakesItsPlace) {
-    auto first = std::make_unique<Thing>();
-    const Ref<Thing> ref = *first;
+    std::optional<Thing> place(std::in_place);
+    const Ref<Thing> ref = *place;
     EXPECT_EQ(ref->Value, 7);
 
-    first.reset();
-    const auto second = std::make_unique<Thing>();
+    place.emplace();
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_THROW(ref->Value = 1, std::logic_error);

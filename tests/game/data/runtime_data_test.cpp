@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Pair;
 using RuntimeDataTest = EngineTest;
 
 TEST_F(RuntimeDataTest, AnnouncesEveryBalanceWriteAndRefusesToOverdraw) {

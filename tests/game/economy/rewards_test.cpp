@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using enum RewardChestType;
 
 class RewardsTest : public GameTest {
 protected:
@@ -31,8 +30,8 @@ protected:
 };
 
 TEST_F(RewardsTest, AClaimPaysOnceAndRemovesTheChestThatWasDealt) {
-    Rewards().AddRewardChest(Wood);
-    Rewards().AddRewardChest(Silver);
+    Rewards().AddRewardChest(RewardChestType::Wood);
+    Rewards().AddRewardChest(RewardChestType::Silver);
     const int hash = Rewards().GenerateReward().Hash;
     play->Key(KeyCode::A);
     play->RunFrames();
@@ -42,11 +41,11 @@ TEST_F(RewardsTest, AClaimPaysOnceAndRemovesTheChestThatWasDealt) {
     EXPECT_GT(won, 0);
     Rewards().ClaimReward(hash);
     EXPECT_EQ(Progress().InventoryItems.size(), won);
-    EXPECT_THAT(Pending(), ElementsAre(Gold, Wood));
+    EXPECT_THAT(Pending(), ElementsAre(RewardChestType::Gold, RewardChestType::Wood));
 
     GoToLevel(0);
     Boot();
-    EXPECT_THAT(Pending(), ElementsAre(Gold, Wood));
+    EXPECT_THAT(Pending(), ElementsAre(RewardChestType::Gold, RewardChestType::Wood));
 }
 
 TEST_F(RewardsTest, EveryDealFillsItsSlotsWithAtMostOneWholeAmount) {
@@ -79,13 +78,13 @@ TEST_F(RewardsTest, ADrawBeyondTheWeightsGivesTheCommonest) {
 }
 
 TEST_F(RewardsTest, TheScreenPaysWhenOpenedAndFliesTheCardsIntoCentredRows) {
-    Rewards().AddRewardChest(Gold);
+    Rewards().AddRewardChest(RewardChestType::Gold);
     Ui().ChangeActiveScreen(UiScreenType::RewardChest);
     play->Run(1);
     // Shown again before it was opened: the chest is dealt anew, and the first cards go.
     Ui().ChangeActiveScreen(UiScreenType::RewardChest);
     play->Run(1);
-    EXPECT_THAT(Pending(), ElementsAre(Gold));
+    EXPECT_THAT(Pending(), ElementsAre(RewardChestType::Gold));
 
     play->Tap("RewardChestScreen/OpenButton");
     EXPECT_THAT(Pending(), ElementsAre());
@@ -93,7 +92,7 @@ TEST_F(RewardsTest, TheScreenPaysWhenOpenedAndFliesTheCardsIntoCentredRows) {
     play->Run(0.5);
 
     const auto cards = Scenes::FindComponents<RewardCard>();
-    ASSERT_EQ(std::ssize(cards), Config().Rewards().GetRewardChestData(Gold)->CardCount);
+    ASSERT_EQ(std::ssize(cards), Config().Rewards().GetRewardChestData(RewardChestType::Gold)->CardCount);
     std::map<float, float> rowBalance;
     for (const RewardCard* card : cards) {
         const Vector2 position = RectOf(*card).AnchoredPosition();

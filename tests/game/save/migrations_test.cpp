@@ -6,7 +6,14 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::SizeIs;
 
 constexpr const char* RefundTable = "Resources/Data/Migrations/v0.9.5.2/Migration.csv";
 

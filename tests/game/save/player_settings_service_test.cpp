@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::StartsWith;
 
 class PlayerSettingsServiceTest : public EngineTest {
 protected:
@@ -48,7 +48,7 @@ TEST_F(PlayerSettingsServiceTest, FallsBackOnTheDefaults) {
     for (const auto& [file, line] : cases) {
         log.Clear();
         EXPECT_EQ(LoadAndSave(file), defaults) << file;
-        EXPECT_THAT(log.Lines(), Contains(StartsWith(line))) << file;
+        EXPECT_THAT(log.Lines(), testing::Contains(StartsWith(line))) << file;
     }
 }
 

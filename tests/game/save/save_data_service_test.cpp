@@ -7,7 +7,15 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::Pair;
+using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr std::string_view EveryMember =
     R"({"Key":"","Data":{"Version":4,"MigrationNumber":3,"CreatedAtUtc":"2024-02-29T08:30:15.1234567Z",)"
@@ -84,7 +92,8 @@ TEST_F(SaveDataServiceTest, KeepsEveryUnusableFileAndStartsFresh) {
 
         EXPECT_EQ(fresh.LevelIndex, 0);
         EXPECT_EQ(fresh.Version, 4);
-        EXPECT_THAT(log.Lines(), AllOf(Contains(StartsWith(line)), Not(Contains("Save file loaded"))));
+        EXPECT_THAT(log.Lines(),
+                    AllOf(testing::Contains(StartsWith(line)), Not(testing::Contains("Save file loaded"))));
     }
     for (int copy = 0; const auto& [file, line] : cases) {
         EXPECT_TRUE(data.Read(fmt::format("Progress.json.{}", ++copy)) == file) << line;
@@ -114,8 +123,8 @@ TEST_F(SaveDataServiceTest, MendsImpossibleValuesAndKeepsTheRest) {
     EXPECT_EQ(loaded.PrestigeLevel, 0);
     EXPECT_THAT(loaded.OpenedPassiveUpgrades, ElementsAre(UpgradeType::CriticalProfit));
     EXPECT_THAT(loaded.RewardChests, SizeIs(1));
-    EXPECT_THAT(live.UpgradeLevels,
-                AllOf(Contains(Pair(UpgradeType::MobsCount, 0)), Contains(Pair(UpgradeType::MobSpeed, 7)), SizeIs(27)));
+    EXPECT_THAT(live.UpgradeLevels, AllOf(testing::Contains(Pair(UpgradeType::MobsCount, 0)),
+                                          testing::Contains(Pair(UpgradeType::MobSpeed, 7)), SizeIs(27)));
     EXPECT_LT(live.UpgradeLevels.at(UpgradeType::MobProfit), std::numeric_limits<int>::max());
     EXPECT_THAT(live.Currencies, SizeIs(3));
     EXPECT_THAT(log.Lines(LogLevel::Warning), SizeIs(8));
@@ -170,7 +179,7 @@ TEST_F(SaveDataServiceTest, CountsEachSecondPlayedOnce) {
 
 TEST_F(SaveDataServiceTest, SignsUnderANewKeyEachTime) {
     const SaveData fresh = service.CreateSaveData();
-    EXPECT_THAT(service.GetKey(fresh), AllOf(MatchesRegex("[0-9a-f]{64}"), Ne(service.GetKey(fresh))));
+    EXPECT_THAT(service.GetKey(fresh), AllOf(MatchesRegex("[0-9a-f]{64}"), testing::Ne(service.GetKey(fresh))));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::HasSubstr;
 
 class LocalizationServiceTest : public EngineTest {
 protected:

@@ -12,7 +12,10 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+using testing::SizeIs;
 using Event = platform::RecordedEvent;
 
 class ServicesTest : public EngineTest {
@@ -59,7 +62,7 @@ TEST_F(ServicesTest, ABrokenRemoteFileChangesNothing) {
     RunSeconds(1);
 
     EXPECT_EQ(remote->UpgradeScheme, 1);
-    EXPECT_THAT(log.Lines(), Contains("Fetch failed for unknown reason"));
+    EXPECT_THAT(log.Lines(), testing::Contains("Fetch failed for unknown reason"));
 }
 
 TEST_F(ServicesTest, NothingIsFetchedWhileThePublishersBackEndIsUnavailable) {
@@ -67,8 +70,9 @@ TEST_F(ServicesTest, NothingIsFetchedWhileThePublishersBackEndIsUnavailable) {
     remote->Init();
     RunSeconds(1);
 
-    EXPECT_THAT(log.Lines(), AllOf(Contains("Could not resolve all AppAnalytics dependencies: UnavailableDisabled"),
-                                   Not(Contains("Fetching data..."))));
+    EXPECT_THAT(log.Lines(),
+                AllOf(testing::Contains("Could not resolve all AppAnalytics dependencies: UnavailableDisabled"),
+                      Not(testing::Contains("Fetching data..."))));
 }
 
 TEST_F(ServicesTest, EventsReachThePublisherOnlyOnceItIsReady) {

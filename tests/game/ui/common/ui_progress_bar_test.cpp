@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class UIProgressBarTest : public EngineTest {
 protected:
