@@ -10,10 +10,7 @@ namespace {
 class KitTest : public EngineTest {
 protected:
     KitTest() {
-        std::filesystem::create_directories(Resources::FileOf(""));
-        for (const std::string folder : {"Ui", "Fonts"}) {
-            copy("content/Resources/" + folder, Resources::FileOf(folder), std::filesystem::copy_options::recursive);
-        }
+        create_directory_symlink(std::filesystem::absolute("content/Resources"), content.Path() / "Resources");
     }
 };
 

@@ -138,6 +138,7 @@ TEST_F(BakedAnimationTest, ItStandsStillWhilePausedOrUnseen) {
     EXPECT_EQ(animator.GetNormalizedTime(), 0.25f);
 
     animator.AnimateOnlyIfVisible = true;
+    RunFrames();
     animator.Process(0.1f);
     EXPECT_EQ(animator.GetNormalizedTime(), 0.25f);
 }
