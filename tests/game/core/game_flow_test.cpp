@@ -4,6 +4,9 @@
 #include "game/data/level_requests.h"
 #include "game/game_test.h"
 #include "game/save/save_data_service.h"
+#include "game/screens/title/title_screen.h"
+#include "game/ui/framework/hud_element.h"
+#include "playtest/sight.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,26 @@ using GameFlowTest = GameTest;
 
 SaveData Stored() {
     return Service<SaveDataService>::Get().Load();
+}
+
+// Before the first level, a player sees a plain frame (which a phone's own start screen covers), then the title.
+TEST_F(GameFlowTest, NothingButTheTitleShowsBeforeTheFirstLevel) {
+    play.emplace(options);
+    std::vector<const GameObject*> others;
+    for (const UiScreen* screen : Scenes::FindComponents<UiScreen>(Include::Inactive))
+        if (!dynamic_cast<const TitleScreen*>(screen)) others.push_back(&screen->Object());
+    for (const HudElement* element : Scenes::FindComponents<HudElement>(Include::Inactive))
+        others.push_back(&element->Object());
+    ASSERT_GT(others.size(), 40u);
+
+    bool wasTitleSeen = false;
+    while (!Scenes::FindComponent<GameplayEcsController>()) {
+        for (const GameObject* other : others)
+            ASSERT_TRUE(playtest::WhyInvisible(*other)) << other->Path() << " shows after " << play->Elapsed() << " s";
+        wasTitleSeen = wasTitleSeen || play->IsVisible("TitleScreen");
+        play->RunFrames(1);
+    }
+    EXPECT_TRUE(wasTitleSeen);
 }
 
 TEST_F(GameFlowTest, FiftyLevelChangesEachSaveUnloadAndReload) {
