@@ -118,6 +118,26 @@ TEST_F(AdsTest, TheBackKeyOpensTheSdksExitDialogWhenThereIsOne) {
     EXPECT_EQ(Requests("exit"), 1);
 }
 
+// What the SDK says and the back key are information lines, which the default log shows; the user's token never is.
+TEST_F(AdsTest, TheBridgeLogsWhatItHearsAsInformationButNeverTheToken) {
+    const auto has = [this](std::string_view line) {
+        return std::ranges::count(play->Log().Lines(LogLevel::Info), line) == 1;
+    };
+    Start(false);
+    play->Key(KeyCode::Escape);
+    play->Run(0.1);
+    EXPECT_TRUE(has("[HBSDK] onInitialized"));
+    EXPECT_TRUE(has("userid=0 userName=guest"));
+    EXPECT_TRUE(has("Escape key was pressed."));
+    EXPECT_TRUE(has("Game exit"));
+    for (const std::string& line : play->Log().Lines())
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("guest-token")));
+
+    options.PrepareDevice = [](platform::HeadlessDevice& device) { device.Java().Script.InitFailure = "no licence"; };
+    Start(false);
+    EXPECT_TRUE(has("[HBSDK] onInitializeFailed"));
+}
+
 TEST_F(AdsTest, InterstitialsWaitForTheirQuestTheirDelayAndAQuietMoment) {
     Start(true);
     Remote().BlockingInterstitialQuestId = QuestId::MeteorRain6;

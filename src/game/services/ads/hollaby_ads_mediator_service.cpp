@@ -31,11 +31,11 @@ void HollabyAdsMediatorService::Start() {
 void HollabyAdsMediatorService::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
 
-    Log::Debug("Escape key was pressed.");
+    Log::Info("Escape key was pressed.");
     if (sdk->ShouldUseSDKExit()) {
         sdk->Exit();
     } else {
-        Log::Debug("Game exit");
+        Log::Info("Game exit");
     }
 }
 

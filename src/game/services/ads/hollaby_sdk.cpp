@@ -17,7 +17,7 @@ UserInfo::UserInfo(JavaObject& user)
     : userId(user.Call<std::string>("getUserId")),
       userName(user.Call<std::string>("getUserName")),
       userToken(user.Call<std::string>("getUserToken")) {
-    Log::Debug("userid={} userName={}", userId, userName);
+    Log::Info("userid={} userName={}", userId, userName);
 }
 
 HollabySDK& HollabySDK::GetInstance() {
@@ -38,11 +38,11 @@ void HollabySDK::OnCreate() {
 void HollabySDK::Init(const IInitListener& listener) const {
     const auto proxy = std::make_shared<JavaProxy>("com.hollaby.sdk.IInitListener");
     proxy->On("onInitialized", [action = listener.onInitializedAction](JavaArguments arguments) {
-        Log::Debug("[HBSDK] onInitialized");
+        Log::Info("[HBSDK] onInitialized");
         action(UserInfo(*std::get<JavaRef>(arguments[0])));
     });
     proxy->On("onInitializeFailed", [action = listener.onInitializeFailedAction](JavaArguments arguments) {
-        Log::Debug("[HBSDK] onInitializeFailed");
+        Log::Info("[HBSDK] onInitializeFailed");
         action(std::get<std::string>(arguments[0]));
     });
     sdkObj->Call("init", Device::Java().CurrentActivity(), proxy);
@@ -62,11 +62,11 @@ void HollabySDK::RewardedVideoAd(Action onAdsLoaded, Action onAdsComplete) {
 void HollabySDK::CSContactInformationAPI(TextAction onSucceed, Action onFailed) {
     const auto proxy = std::make_shared<JavaProxy>("com.hollaby.sdk.ICSPhoneUiListener");
     proxy->On("onSucceed", [this, onSucceedAction = std::move(onSucceed)](JavaArguments arguments) {
-        if (!onSucceedAction) return Log::Debug("onSucceed null");
+        if (!onSucceedAction) return Log::Info("onSucceed null");
         Enqueue(std::bind_front(onSucceedAction, std::get<std::string>(arguments[0])));
     });
     proxy->On("onFailed", [this, onFailedAction = std::move(onFailed)](JavaArguments) {
-        if (!onFailedAction) return Log::Debug("onFailed null");
+        if (!onFailedAction) return Log::Info("onFailed null");
         Enqueue(onFailedAction);
     });
     sdkObj->Call("CSContactInformationAPI", proxy);
