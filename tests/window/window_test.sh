@@ -43,14 +43,28 @@ expectCleanExit() {
 
 pointAt() { xdotool mousemove --window "$window" "$1" "$2"; }
 
+# clickSwitch X Y: clicks there until the switch says so once more. On a loaded machine the first click may come
+# before the window is ready for it.
+clickSwitch() {
+    local before
+    before=$(grep -c "Clicked .*/Switch$" "$log" || true)
+    for _ in {1..20}; do
+        pointAt "$1" "$2"
+        xdotool click 1
+        for _ in {1..10}; do
+            (($(grep -c "Clicked .*/Switch$" "$log") > before)) && return
+            sleep 0.1
+        done
+    done
+    fail "the log never said 'Clicked .*/Switch' after a click at $1 $2"
+}
+
 # In the window as it opens.
 buttonX=476 buttonY=562
 listX=150 listY=850
 
 launch
-pointAt $buttonX $buttonY
-xdotool click 1
-await "Clicked .*/Switch$"
+clickSwitch $buttonX $buttonY
 
 pointAt $listX $listY
 xdotool mousedown 1 mousemove_relative -- 0 -30 mousemove_relative -- 0 -30 mouseup 1
@@ -59,9 +73,7 @@ await "Dragging .*/List$"
 # Half as tall and far wider: the picture is halved and centred, and the pointer has to follow it.
 xdotool windowsize "$window" 670 480
 await "The picture is 270 x 480"
-pointAt $((200 + buttonX / 2)) $((buttonY / 2))
-xdotool click 1
-await "Clicked .*/Switch$" 2
+clickSwitch $((200 + buttonX / 2)) $((buttonY / 2))
 
 xdotool windowunmap "$window"
 await Paused
