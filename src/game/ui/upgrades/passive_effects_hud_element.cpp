@@ -81,13 +81,17 @@ void PassiveEffectsHudElement::Unlock(UpgradeType type) {
     // Recorded with the payment, so that a save during the scroll holds both.
     SaveData->OpenedPassiveUpgrades.push_back(type);
 
+    // The slot and the part of the list in sight, in layout units down from the list's top. The new cell takes the
+    // slot's place and size, so the list scrolls whenever any of the slot is out of sight.
+    const engine::RectTransform& slot = *lockedCells.at(0);
     const float listHeight = contentRect->ContentRect().Height();
-    const float slotPosition = 1 - std::abs(lockedCells.at(0)->AnchoredPosition().y / listHeight);
-    const float lowestInSight = contentRect->NormalizedPosition().y - RectOf(*contentRect).Height() / listHeight;
-    if (slotPosition >= lowestInSight) return OpenFirstSlot(*root);
+    const float viewHeight = contentRect->Viewport().Height();
+    const float shownFrom = (1 - contentRect->NormalizedPosition().y) * std::max(listHeight - viewHeight, 0.0f);
+    const float slotTop = std::abs(slot.AnchoredPosition().y);
+    if (slotTop >= shownFrom && slotTop + slot.Height() <= shownFrom + viewHeight) return OpenFirstSlot(*root);
 
     Service<UiService>::Get().DisableInput(this);
-    scrollToSlot = TweenVerticalScroll(*contentRect, slotPosition, ScrollToSlotTime)
+    scrollToSlot = TweenVerticalScroll(*contentRect, 1 - slotTop / listHeight, ScrollToSlotTime)
                        .SetEase(Ease::InOutBack)
                        .OnComplete([=, this] {
                            Service<UiService>::Get().EnableInput(this);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/ui/scroll_view.h"
 #include "game/data/config/upgrades_data.h"
 #include "game/game_test.h"
@@ -195,6 +197,49 @@ TEST_F(UpgradesTest, GemsUnlockThePassiveUpgradesOneByOne) {
     play->Run(1);
     play->Tap(fmt::format("{}/Buy", opened.back()));
     EXPECT_EQ(Runtime().UpgradeLevels.at(opened.back()), level + 1);
+}
+
+/// A player with half the passive upgrades unlocked and gems to spare.
+class LateUpgradesTest : public UpgradesTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy("tests/fixtures/saves/late", data.Path());
+        Boot();
+    }
+
+    /// Its top and bottom, in the list's viewport.
+    static std::pair<float, float> InView(const engine::RectTransform& rect, const ScrollView& list) {
+        const auto y = [&](float localY) {
+            return list.Viewport().InverseTransformPoint(rect.TransformPoint({0, localY, 0})).y;
+        };
+        return {y(rect.LocalRect().Max.y), y(rect.LocalRect().Min.y)};
+    }
+};
+
+TEST_F(LateUpgradesTest, EachUnlockScrollsUntilTheWholeNewCellIsInSight) {
+    constexpr auto Passives = HudElementType::UpgradesPassiveEffects;
+    const std::vector<UpgradeType>& opened = Progress().OpenedPassiveUpgrades;
+    ASSERT_EQ(opened.size(), 3u);
+    Open("PassivesToggle");
+
+    // The first of these slots begins just above the bottom edge of the list in sight, so only a sliver of it shows.
+    for (size_t count = 4; count <= 6; ++count) {
+        SCOPED_TRACE(fmt::format("unlock {}", count));
+        const float before = List(Passives).NormalizedPosition().y;
+        play->Tap("UnlockArea/Unlock");
+        EXPECT_FALSE(Ui().IsInputEnabled()) << "while it scrolls";
+        play->Run(0.5);
+        ASSERT_EQ(opened.size(), count);
+        EXPECT_TRUE(Ui().IsInputEnabled());
+        EXPECT_LT(List(Passives).NormalizedPosition().y, before);
+
+        const BaseUpgradeCell* cell = Panel(Passives).TryGetUpgradeCell(opened.back());
+        ASSERT_NE(cell, nullptr);
+        const auto [top, bottom] = InView(cell->RectTransform(), List(Passives));
+        const Rect view = List(Passives).Viewport().LocalRect();
+        EXPECT_LE(top, view.Max.y + 0.01f);
+        EXPECT_GE(bottom, view.Min.y - 0.01f);
+    }
 }
 
 }  // namespace
