@@ -160,6 +160,28 @@ TEST_F(ShopTest, SwipesTurnTheSkinsPages) {
     }
 }
 
+TEST_F(ShopTest, TheSkinsScreenOpensAgainAsItFirstDid) {
+    const struct {
+        std::vector<ShopItemId> bought;
+        ShopItemId selected;
+        std::string_view heading, hint;
+    } players[] = {
+        {{}, ShopItemId::None, "乡间伙伴", "向左滑动"},  // A newcomer's: swipe left for more.
+        {{ShopItemId::SkinManRaven}, ShopItemId::SkinManRaven, "远方来客", "向右滑动"},  // Swipe right to go back.
+    };
+    for (const auto& [bought, selected, heading, hint] : players) {
+        Settings().BoughtShopItemsIds = bought;
+        Settings().SelectedSkinId = selected;
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(fmt::format("{} bought, opening {}", bought.size(), opening));
+            Press("SkinsWidget", 1);
+            EXPECT_NO_THROW(play->ExpectText("Heading", heading));
+            EXPECT_NO_THROW(play->ExpectText("Fixed/Hint", hint));
+            Press("SkinsOutfitsScreen/Window/CloseButton", 1);
+        }
+    }
+}
+
 TEST_F(ShopTest, SpinsWinEverySkinOfAPageOnce) {
     Settings().BoughtShopItemsIds = {ShopItemId::SkinManRaven};
     Settings().SelectedSkinId = ShopItemId::SkinManRaven;

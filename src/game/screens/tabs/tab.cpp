@@ -1,5 +1,7 @@
 #include "game/screens/tabs/tab.h"
 
+#include <optional>
+
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/service.h"
@@ -36,7 +38,7 @@ void Tab::Shutdown() {
 
 void Tab::UpdateView() {
     const ShopItemId selectedId = playerSettingsService->SettingsData.SelectedSkinId;
-    int selectedPage = 0;
+    std::optional<int> selectedPage;
     for (int i = 0; i < std::ssize(tabPages); ++i) {
         tabPages[i]->UpdateView(selectedId, false);
         if (!tabPages[i]->HasSelectCell(selectedId)) continue;
@@ -44,7 +46,10 @@ void Tab::UpdateView() {
         tabPages[i]->Show();
         selectedPage = i;
     }
-    pagesScroll->GoToPage(selectedPage);
+    // With no skin selected it opens on the first page. The last hide took that page's objects away, and the scroll
+    // may already rest there, so no page change would bring them back.
+    if (!selectedPage) tabPages.at(0)->Show();
+    pagesScroll->GoToPage(selectedPage.value_or(0));
 }
 
 void Tab::Hide() {
