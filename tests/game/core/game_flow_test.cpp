@@ -17,6 +17,14 @@ SaveData Stored() {
     return Service<SaveDataService>::Get().Load();
 }
 
+/// The lines after the first `skipped` that begin with `start`.
+std::vector<std::string> LoggedSince(const playtest::RunLog& log, size_t skipped, std::string_view start) {
+    std::vector<std::string> lines = log.Lines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<ptrdiff_t>(skipped));
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(start); });
+    return lines;
+}
+
 // Before the first level, a player sees a plain frame (which a phone's own start screen covers), then the title.
 TEST_F(GameFlowTest, NothingButTheTitleShowsBeforeTheFirstLevel) {
     play.emplace(options);
@@ -100,6 +108,37 @@ TEST_F(GameFlowTest, TheLastWriteIsConsistentWhileSavingIsSuspended) {
     Boot();
     EXPECT_THAT(Progress().NarrativeProgress.ClaimedQuestsIds, testing::Contains(QuestId::BuyMobs));
     EXPECT_EQ(Runtime().HardCurrency(), 77);
+}
+
+TEST_F(GameFlowTest, EachGameplayStateAskedForInAFrameIsLoggedAndTheLastHolds) {
+    using enum GameplayState;
+    const std::vector<GameplayState> cases[] = {
+        {NarrativeSequence},
+        {NarrativeSequence, LevelFinished},
+        {LevelFinished, NoInternet, MainGameplay},
+    };
+    Boot(SkipStory);
+    for (const auto& requests : cases) {
+        SCOPED_TRACE(requests.size());
+        const size_t before = play->Log().Lines().size();
+        for (const GameplayState state : requests) World().Post(ChangeGameplayStateRequest{state});
+        play->RunFrames();
+
+        std::vector<std::string> changes;
+        for (const GameplayState state : requests)
+            changes.push_back(fmt::format("Gameplay state changed to {}", state));
+        EXPECT_EQ(LoggedSince(play->Log(), before, "Gameplay state changed"), changes);
+        EXPECT_EQ(Runtime().GameplayState, requests.back());
+        EXPECT_TRUE(All<ChangeGameplayStateRequest>().IsEmpty());
+    }
+}
+
+TEST_F(GameFlowTest, NoGameplayStateIsRefusedWithItsName) {
+    Boot(SkipStory);
+    World().Post(ChangeGameplayStateRequest{GameplayState::None});
+
+    EXPECT_EQ(ErrorOf([&] { play->RunFrames(); }), "Invalid next state: None");
+    EXPECT_EQ(Runtime().GameplayState, GameplayState::MainGameplay);
 }
 
 TEST_F(GameFlowTest, AStoredLevelThatDoesNotExistBecomesTheLastOne) {
