@@ -9,14 +9,18 @@
 namespace game {
 namespace {
 
-MATCHER_P(LiesNear, expected, "") {
+MATCHER_P2(LiesWithin, expected, tolerance, "") {
     *result_listener << fmt::format("at ({}, {}, {}), not ({}, {}, {})", arg.x, arg.y, arg.z, expected.x, expected.y,
                                     expected.z);
-    return glm::distance(arg, expected) < 1e-3f;
+    return glm::distance(arg, expected) < tolerance;
 }
 
-// The shipped rig and tuning: where the camera stands with nothing bought, where it starts a new game, how far the
-// largest hole and the largest crowd back it off, and how it leans over an open panel.
+auto LiesNear(Vector3 expected) {
+    return LiesWithin(expected, 1e-3f);
+}
+
+// The shipped rig and tuning: where the camera stands with nothing bought, how much closer it comes in a new game, and
+// how far it leans over an open panel.
 const Vector3 RigOffset(0, 22.9f, -19.4f);
 const Vector3 RigRotation(48, 0, 0);
 const Vector3 StartOffset(0, -1.6f, 3.1f);
@@ -68,7 +72,7 @@ TEST_F(CameraTest, BacksOffByTheHigherAndDeeperOfTheHoleAndCrowdOffsets) {
     for (const auto& [hole, crowd, backOff] : cases) {
         SetUpgrades(hole, crowd);
         play->RunFrames();
-        EXPECT_THAT(Rig().Offset - RigOffset, LiesNear(backOff)) << "hole " << hole << ", crowd " << crowd;
+        EXPECT_THAT(Rig().Offset - RigOffset, LiesWithin(backOff, 1e-5f)) << "hole " << hole << ", crowd " << crowd;
     }
     play->Run(3);
     EXPECT_THAT(Lens().Position(), LiesNear(RigOffset + Vector3(0, 1, -1.0125f)));
@@ -81,10 +85,8 @@ TEST_F(CameraTest, LeansOverThePanelsThatCoverTheLevelWhileTheyAreOpen) {
         std::string_view panel;
         bool isCovering;
     } cases[] = {
-        {"MobsToggle", "MobsPanel", true},
-        {"PassivesToggle", "PassivesPanel", true},
-        {"QuestsToggle", "QuestPanel", true},
-        {"AbilitiesToggle", "AbilitiesPanel", false},
+        {"MobsToggle", "MobsPanel", true},    {"PassivesToggle", "PassivesPanel", true},
+        {"QuestsToggle", "QuestPanel", true}, {"AbilitiesToggle", "AbilitiesPanel", false},
         {"BankToggle", "BankPanel", false},
     };
     for (const auto& [toggle, panel, isCovering] : cases) {
@@ -107,10 +109,8 @@ TEST_F(CameraTest, EasesQuickerInMainGameplayAndQuickerStillWhenTheGameIsSpedUp)
         float speed;
         float smoothTime;
     } cases[] = {
-        {GameplayState::MainGameplay, 1, 0.25f},
-        {GameplayState::MainGameplay, 2, 0.125f},
-        {GameplayState::NarrativeSequence, 1, 0.6f},
-        {GameplayState::NarrativeSequence, 2, 0.6f},
+        {GameplayState::MainGameplay, 1, 0.25f},     {GameplayState::MainGameplay, 2, 0.125f},
+        {GameplayState::NarrativeSequence, 1, 0.6f}, {GameplayState::NarrativeSequence, 2, 0.6f},
         {GameplayState::LevelFinished, 1, 0.6f},
     };
     const Vector3 step(0, 1, -2);
@@ -122,8 +122,9 @@ TEST_F(CameraTest, EasesQuickerInMainGameplayAndQuickerStillWhenTheGameIsSpedUp)
         Lens().SetPositionAndRotation(RigOffset - step, Euler(RigRotation - Vector3(turn, 0, 0)));
 
         // A critically damped ease from rest leaves (1 + 2t/T) e^(-2t/T) of the way after t seconds.
-        const float seconds = 0.25f;
-        play->RunFrames(15);
+        const int frames = 15;
+        const float seconds = static_cast<float>(frames) / playtest::Playtest::FrameRate;
+        play->RunFrames(frames);
         const float ratio = 2 * seconds / smoothTime;
         const float left = (1 + ratio) * std::exp(-ratio);
         const std::string label = fmt::format("{} at speed {}", NameOf(state), speed);
