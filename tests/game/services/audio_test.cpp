@@ -1,6 +1,7 @@
 #include "game/data/config/audio_data.h"
 #include "game/game_test.h"
 #include "game/services/audio/sound_system.h"
+#include "game/ui_voices.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,35 @@ TEST_F(AudioTest, AComboRisesToItsLastStepAndStartsOverAfterAPause) {
         pitches.push_back(channels[0]->Pitch);
     }
     EXPECT_THAT(pitches, ElementsAre(1, 2, 3, 3, 1));
+}
+
+TEST_F(AudioTest, AUiSoundTakesTheFirstFreeVoiceOrElseTheFirstLessImportantOne) {
+    // Regular ones, the first at a random pitch; an important one; one that must play. All outlast the test.
+    constexpr auto R = SoundId::PickUpCash, Q = SoundId::SpendCash, I = SoundId::UiUpgrade, M = SoundId::UiChestOpen;
+    constexpr auto _ = SoundId::None;
+    const struct {
+        std::vector<SoundId> asked;
+        std::vector<SoundId> playing;
+        /// A voice whose sound ends first.
+        int ended = -1;
+    } frames[] = {
+        {{R, Q, R}, {R, Q, R, _, _, _, _, _}},
+        {{I}, {R, I, R, _, _, _, _, _}, 1},
+        {{R, R, R, R, R, R}, {R, I, R, R, R, R, R, R}},
+        {{I}, {I, I, R, R, R, R, R, R}},
+        {{M}, {M, I, R, R, R, R, R, R}},
+        {{I, I, I, I, I, I, I}, {M, I, I, I, I, I, I, I}},
+        {{M}, {M, M, I, I, I, I, I, I}},
+    };
+    const Ref<UiVoices> voices = UiVoices::Attach();
+    const auto sources = Scenes::FindObject("Audio")->Find("Sounds")->GetComponentsInChildren<AudioSource>();
+    for (const auto& frame : frames) {
+        if (frame.ended >= 0) sources[frame.ended]->Stop();
+        for (const SoundId id : frame.asked) World().Post(PlayUiSoundRequest{id});
+        play->RunFrames();
+        EXPECT_EQ(voices->Playing(), frame.playing);
+        for (const AudioSource* source : sources) EXPECT_EQ(source->Pitch, 1) << "as every sound of the UI";
+    }
 }
 
 }  // namespace
