@@ -117,7 +117,7 @@ TEST_P(MeteorRainCadenceTest, MeteorsFallOneAtATimeAtTheRateUntilTheDurationIsUp
 
     std::vector<int> falls;
     int frame = 0;
-    while (Runtime().AbilityInProgress == AbilityType::MeteorRain && frame <= rain.Frames) {
+    while (Runtime().AbilityInProgress == AbilityType::MeteorRain && frame < rain.Frames * 2) {
         play->RunFrames();
         ++frame;
         const size_t count = Newcomers<Meteor>().size();
@@ -358,7 +358,7 @@ TEST_F(TimedAbilitiesTest, ACaughtMobWhirlsRoundTheTornadoAsItIsDrawnUpIntoTheCo
         if (!mob) break;
 
         const float now = glm::distance(body.Position(), core);
-        EXPECT_NEAR(now, left - stepAFrame, 2e-4f) << frames;
+        EXPECT_NEAR(now, left - stepAFrame, 1.5e-4f) << frames;
         ASSERT_GT(now, 0.5f) << frames;
         // Near the axis the inward step, taken before the turn, adds to the turn a little.
         if (glm::length(Vector2(before.x - foot.x, before.z - foot.z)) < 0.4f) continue;
