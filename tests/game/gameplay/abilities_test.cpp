@@ -1,3 +1,4 @@
+#include "game/gameplay/abilities_test.h"
 #include "engine/physics/collider.h"
 #include "game/data/config/abilities_data.h"
 #include "game/data/config/mobs_data.h"
@@ -27,18 +28,8 @@ constexpr AbilityCase Cases[] = {
     {AbilityType::BigMob, UpgradeType::BigMobsCount, DeathCause::Jump},
 };
 
-class AbilitiesTest : public GameTest {
+class AbilitiesTest : public CrowdAtTheRimTest {
 protected:
-    /// A crowd has gathered at the rim, and no ability has been bought.
-    void SetUp() override {
-        Boot([](SaveData& saveData) {
-            SkipStory(saveData);
-            saveData.Upgrades = {{UpgradeType::MobsCount, 60}};
-        });
-        play->Run(2);
-    }
-
-    static void Buy(UpgradeType type, int level = 1) { Runtime().UpgradeLevels[type] = level; }
     static void BuyAll(UpgradeType type) { Buy(type, Config().Upgrades().Item(type).GetLevelsCount() - 1); }
     static Ability& Record(AbilityType type) { return AbilityOf(Runtime(), type); }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/bridge/entity_scene_object.h"
 #include "game/game_test.h"
+#include "game/gameplay/abilities_test.h"
 #include "game/gameplay/animation/animatable.h"
 #include "game/gameplay/dying/dying.h"
 #include "game/gameplay/meteors/meteor_rain.h"
@@ -40,21 +41,14 @@ struct Placement {
     Vector3 Forward;
 };
 
-class TimedAbilitiesTest : public GameTest {
+class TimedAbilitiesTest : public CrowdAtTheRimTest {
 protected:
-    /// A crowd has gathered at the rim, and no ability has been bought.
     void SetUp() override {
-        Boot([](SaveData& saveData) {
-            SkipStory(saveData);
-            saveData.Upgrades = {{UpgradeType::MobsCount, 60}};
-        });
-        play->Run(2);
+        CrowdAtTheRimTest::SetUp();
         // A filter made later would list what is there already in the order of their records.
         All<Tentacle>();
         All<EcsEntitySceneObjectRef>();
     }
-
-    static void Buy(UpgradeType type, int level = 1) { Runtime().UpgradeLevels[type] = level; }
 
     /// An ability that has never fired is ready once bought: plays until it takes the turn.
     void BuyAndAwaitTurn(UpgradeType type, AbilityType ability) {
