@@ -12,6 +12,11 @@ UiVoices& UiVoices::Attach() {
     GameObject& sounds = *Scenes::FindObject("Audio")->Find("Sounds");
     auto& ears = sounds.AddComponent<UiVoices>();
     for (AudioSource* voice : sounds.GetComponentsInChildren<AudioSource>()) ears.voices.emplace_back(voice);
+    const SoundsLookup& lookup = Service<GameDataProvider>::Get().StaticData().Audio().SoundsLookup;
+    for (const SoundId id : EnumValues<SoundId>()) {
+        if (!lookup.Contains(id)) continue;
+        for (const auto& clip : lookup[id].AudioClipVariants) ears.soundOfClip.emplace(clip.get(), id);
+    }
     ears.heard = ears.Playing();
     return ears;
 }
@@ -38,14 +43,8 @@ void UiVoices::Update() {
 
 SoundId UiVoices::SoundOf(const AudioSource& voice) const {
     if (!voice.IsPlaying() || voice.Volume * voice.Output.Gain() <= 0) return SoundId::None;
-    const SoundsLookup& sounds = Service<GameDataProvider>::Get().StaticData().Audio().SoundsLookup;
-    for (const SoundId id : EnumValues<SoundId>()) {
-        if (!sounds.Contains(id)) continue;
-        for (const auto& clip : sounds[id].AudioClipVariants) {
-            if (clip == voice.Clip) return id;
-        }
-    }
-    return SoundId::None;
+    const auto found = soundOfClip.find(voice.Clip.get());
+    return found == soundOfClip.end() ? SoundId::None : found->second;
 }
 
 }  // namespace game

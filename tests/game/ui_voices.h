@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -26,6 +27,7 @@ private:
     SoundId SoundOf(const engine::AudioSource& voice) const;
 
     std::vector<Ref<engine::AudioSource>> voices;
+    std::unordered_map<const engine::AudioClip*, SoundId> soundOfClip;
     std::vector<SoundId> heard;
     std::vector<SoundId> begun;
 };

@@ -99,9 +99,10 @@ TEST_F(UiSoundsTest, ButtonsClickAndControlPanelTogglesClickBrighter) {
         EXPECT_THAT(HeardPressing(press.path), UnorderedElementsAreArray(press.heard)) << press.path;
     }
 
-    Progress().OpenedControlItems.clear();
-    Boot();
-    voices = UiVoices::Attach();
+    Start([](SaveData& save) {
+        SkipStory(save);
+        save.OpenedControlItems.clear();
+    });
     EXPECT_THAT(HeardPressing("PassivesToggle"), testing::IsEmpty()) << "locked";
 }
 
